@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The whole test suite: a normal build, a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+scripts/build.sh build
+(cd build && ctest --output-on-failure -j"$jobs")
+scripts/build.sh build-asan -DQUILMARK_SANITIZE=ON -DQUILMARK_BENCH=OFF
+(cd build-asan && ctest --output-on-failure -j"$jobs")
+if [ -f fuzz/CMakeLists.txt ]; then
+  CXX=clang++ scripts/build.sh build-fuzz -DQUILMARK_FUZZ=ON \
+    -DQUILMARK_TESTS=OFF -DQUILMARK_BENCH=OFF
+  fuzz/run.sh build-fuzz "${QUILMARK_FUZZ_SECONDS:-60}"
+fi

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own, with a fresh HOME, and takes
+# the server down however the command ends.
+set -u
+work=$(mktemp -d "${TMPDIR:-/tmp}/quilmark-gui.XXXXXX")
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() {
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP INT TERM
+for _ in $(seq 1 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+  echo "Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+export HOME="$work/home"
+mkdir -p "$HOME"
+unset FLTK_SCHEME
+# X libraries keep allocations until exit; leaks are checked in unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+"$@"

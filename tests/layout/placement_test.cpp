@@ -1,0 +1,103 @@
+// Tests of the position snapshot and marriage-node placement.
+#include "layout/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Father 1 and mother 2 with children 3 and 4 under marriage 1.
+void Family() {
+  ASSERT_EQ(1, allocate_pedigree(4, 1, 2, 2, 4));
+  for (int i = 0; i < 4; i++) new_individual();
+  Marriage *m = new_marriage();
+  m->father = &inds[1];
+  m->mother = &inds[2];
+  for (int k = 3; k <= 4; k++) {
+    IndListNode *c = new_indlist_node();
+    c->ind = &inds[k];
+    c->next = m->children;
+    m->children = c;
+    inds[k].parents = m;
+  }
+  for (int k = 1; k <= 2; k++) {
+    MarListNode *c = new_marlist_node();
+    c->mar = m;
+    inds[k].marriages = c;
+  }
+}
+
+TEST(Snapshot, RestoresEveryPositionBitForBit) {
+  Family();
+  inds[1].x = 0.1f;
+  mars[1].y = 0.7f;
+  inds[4].status = STATUS_REMOVED;
+  inds[4].y = 0.3f;
+  PositionSnapshot s;
+  save_positions(&s);
+  inds[1].x = 0.9f;
+  mars[1].y = 0.2f;
+  inds[4].y = 0.8f;
+  restore_positions(&s);
+  restore_positions(&s);
+  EXPECT_EQ(0.1f, inds[1].x);
+  EXPECT_EQ(0.7f, mars[1].y);
+  EXPECT_EQ(0.3f, inds[4].y);
+}
+
+TEST(Snapshot, UnsavedRestoreChangesNothing) {
+  Family();
+  inds[2].x = 0.4f;
+  PositionSnapshot s;
+  inds[2].x = 0.6f;
+  restore_positions(&s);
+  EXPECT_EQ(0.6f, inds[2].x);
+}
+
+TEST(Placement, NodeOnTheLineFromSpousesToChildren) {
+  Family();
+  inds[1].x = 0.2f; inds[1].y = 0.8f;
+  inds[2].x = 0.4f; inds[2].y = 0.8f;
+  inds[3].x = 0.6f; inds[3].y = 0.2f;
+  inds[4].x = 0.8f; inds[4].y = 0.2f;
+  struct Case { float node_y, x; } cases[] = {
+      {0.8f, 0.3f},   // at the spouses' height: their midpoint
+      {0.2f, 0.7f},   // at the children's height: their centroid
+      {0.5f, 0.5f},   // half way
+  };
+  for (const Case &c : cases) {
+    mars[1].y = c.node_y;
+    place_marriage_node(&mars[1]);
+    EXPECT_NEAR(c.x, mars[1].x, 1e-6) << c.node_y;
+    EXPECT_EQ(c.node_y, mars[1].y);
+  }
+}
+
+TEST(Placement, NoCrossingKeepsTheMidpoint) {
+  Family();
+  inds[1].x = 0.2f; inds[2].x = 0.4f;
+  for (int k = 1; k <= 4; k++) inds[k].y = 0.5f;  // children level with spouses
+  inds[3].x = 0.9f; inds[4].x = 0.9f;
+  mars[1].y = 0.3f;
+  place_marriage_node(&mars[1]);
+  EXPECT_FLOAT_EQ(0.3f, mars[1].x);
+  // Far off values that would overflow keep the midpoint too.
+  inds[3].y = 0.5f + 1e-7f;
+  inds[4].y = 0.5f;
+  inds[3].x = 3e38f;
+  inds[4].x = 3e38f;
+  mars[1].y = -3e38f;
+  place_marriage_node(&mars[1]);
+  EXPECT_TRUE(std::isfinite(mars[1].x));
+}
+
+TEST(Placement, FounderPlacesOnlyItsOwnMarriages) {
+  Family();
+  inds[1].x = 0.2f; inds[2].x = 0.4f;
+  mars[1].x = 0.0f;
+  place_marriage_nodes_of(&inds[1]);
+  EXPECT_NE(0.0f, mars[1].x);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+quilmark_gui_test(main_window_gui_test ${CMAKE_CURRENT_LIST_DIR}/main_window_gui_test.cpp)
