@@ -1,0 +1,21 @@
+// The alert box and the yes/no question through the toolkit.
+#include "view/alert.h"
+
+#include <FL/fl_ask.H>
+
+#include <cstdarg>
+#include <cstdio>
+
+void ui_alert(const char *format, ...) {
+  char text[2048];
+  va_list ap;
+  va_start(ap, format);
+  vsnprintf(text, sizeof text, format, ap);
+  va_end(ap);
+  fl_alert("%s", text);
+}
+
+// fl_ask is deprecated in 1.3; fl_choice with No and Yes answers the same.
+int ui_ask(const char *question) {
+  return fl_choice("%s", fl_no, fl_yes, nullptr, question);
+}
