@@ -8,6 +8,7 @@ target_sources(quilmark_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_window_fltk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alert_fltk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_fltk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cursor_fltk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing_fltk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_commands_fltk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit_commands_fltk.cpp
