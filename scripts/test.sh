@@ -7,7 +7,9 @@ jobs=$(nproc)
 scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$jobs")
 scripts/build.sh build-asan -DQUILMARK_SANITIZE=ON -DQUILMARK_BENCH=OFF
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+# A refused allocation must come back as null, as it does without ASan.
+(cd build-asan && ASAN_OPTIONS=allocator_may_return_null=1 \
+  ctest --output-on-failure -j"$jobs")
 if [ -f fuzz/CMakeLists.txt ]; then
   CXX=clang++ scripts/build.sh build-fuzz -DQUILMARK_FUZZ=ON \
     -DQUILMARK_TESTS=OFF -DQUILMARK_BENCH=OFF

@@ -27,5 +27,5 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 unset FLTK_SCHEME
 # X libraries keep allocations until exit; leaks are checked in unit tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$@"
