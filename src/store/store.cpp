@@ -29,6 +29,7 @@ int highest_generation = 0;
 int component_count = 0;
 int coordinates_set = 0;
 int generations_reset = 0;
+unsigned store_serial = 0;
 
 static void store_free_strings() {
   if (!inds) return;
@@ -56,6 +57,7 @@ void clear_pedigree() {
   idx_bound = 0;
   highest_label = highest_generation = component_count = 0;
   coordinates_set = generations_reset = 0;
+  store_serial++;
 }
 
 // Zero-filled array of n + 1 elements, or null when n is out of reach.

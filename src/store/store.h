@@ -76,6 +76,8 @@ extern int highest_generation;    // G, the number of generation rows
 extern int component_count;       // connected components; 0 = not counted
 extern int coordinates_set;       // 1 once positions are a layout
 extern int generations_reset;     // 1 once reset_generations has run
+extern unsigned store_serial;     // changes with every new or cleared store,
+                                  // so caches of it know when to start over
 
 // Makes an empty store with these capacities, releasing any earlier arrays.
 // Returns 1, or 0 (and an empty store without arrays) when memory cannot
