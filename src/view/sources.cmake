@@ -1,6 +1,7 @@
 # Main window and pedigree view.
 target_sources(quilmark_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint.cpp)

@@ -1,0 +1,141 @@
+// Tests of the file commands' logic: messages, refusals, safe writes.
+#include "view/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/qlmc_format.h"
+#include "view/session.h"
+
+namespace {
+
+std::string TempDir() {
+  char tmpl[] = "/tmp/quilmark-files-XXXXXX";
+  return mkdtemp(tmpl);
+}
+
+std::string Slurp(const std::string &path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string LoadMessage(int outcome, int dropped, const char *path) {
+  char buf[FILE_MESSAGE_SIZE];
+  view_load_message(outcome, dropped, path, buf, sizeof buf);
+  return buf;
+}
+
+std::string WriteMessage(int outcome, const char *path) {
+  char buf[FILE_MESSAGE_SIZE];
+  view_write_message(outcome, path, buf, sizeof buf);
+  return buf;
+}
+
+TEST(FileCommands, LoadMessages) {
+  EXPECT_EQ("Cannot open a.qlmc", LoadMessage(FILE_CANNOT_OPEN, 0, "a.qlmc"));
+  EXPECT_EQ("File error: a.qlmc is not in correct format",
+            LoadMessage(FILE_BAD_FORMAT, 0, "a.qlmc"));
+  EXPECT_EQ("", LoadMessage(FILE_DONE, 0, "a.qlmc"));
+  EXPECT_EQ("Warning: information on 1 trait has been dropped",
+            LoadMessage(FILE_DONE, 1, "a.qlmc"));
+  EXPECT_EQ("Warning: information on 2 traits has been dropped",
+            LoadMessage(FILE_DONE, 2, "a.qlmc"));
+  EXPECT_EQ("Warning: information on 3 traits has been dropped",
+            LoadMessage(FILE_DONE, 3, "a.qlmc"));
+}
+
+TEST(FileCommands, WriteMessages) {
+  EXPECT_EQ(" Unable to open out.qlmc ",
+            WriteMessage(FILE_CANNOT_OPEN, "out.qlmc"));
+  EXPECT_EQ(" Unable to write out.qlmc ",
+            WriteMessage(FILE_WRITE_FAILED, "out.qlmc"));
+  EXPECT_EQ("", WriteMessage(FILE_DONE, "out.qlmc"));
+}
+
+TEST(FileCommands, MissingOrOverlongFileDoesNotLoad) {
+  std::string dir = TempDir();
+  int dropped = 7;
+  pedigree_loaded = true;
+  EXPECT_EQ(FILE_CANNOT_OPEN,
+            view_load_pedigree((dir + "/missing.qlmc").c_str(), FORMAT_QLMC,
+                               &dropped));
+  EXPECT_FALSE(pedigree_loaded);
+  EXPECT_EQ(0, dropped);
+  // An existing file under a name longer than current_path holds.
+  std::string deep = dir;
+  while (deep.size() < 520) {
+    deep += "/dddddddddddddddddddddddddddddddddddddddddddddddd";
+    ASSERT_EQ(0, mkdir(deep.c_str(), 0700));
+  }
+  std::string file = deep + "/p.qlmc";
+  std::ofstream(file) << "]qlmc[ p.qlmc\n";
+  pedigree_loaded = true;
+  EXPECT_EQ(FILE_CANNOT_OPEN,
+            view_load_pedigree(file.c_str(), FORMAT_QLMC, &dropped));
+  EXPECT_FALSE(pedigree_loaded);
+}
+
+TEST(FileCommands, UnopenableTargetsAreRefusedAndLeftAlone) {
+  std::string dir = TempDir();
+  std::string folder = dir + "/folder.qlmc";
+  ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+  std::string targets[] = {folder, dir + "/missing/p.qlmc",
+                           dir + "/folder.qlmc/../nowhere/p.qlmc", ""};
+  for (const std::string &t : targets)
+    EXPECT_EQ(FILE_CANNOT_OPEN, view_write_pedigree(t.c_str(), FORMAT_QLMC))
+        << t;
+  struct stat st;
+  ASSERT_EQ(0, stat(folder.c_str(), &st));
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(FILE_CANNOT_OPEN,
+            view_write_pedigree("/dev/null", FORMAT_QLMC));  // no regular file
+}
+
+TEST(FileCommands, SaveAsKeepsThePathWhenRefused) {
+  std::string dir = TempDir();
+  ASSERT_TRUE(set_current_path("old.qlmc"));
+  EXPECT_EQ(FILE_CANNOT_OPEN,
+            view_save_as((dir + "/missing/new.qlmc").c_str(), FORMAT_QLMC));
+  EXPECT_STREQ("old.qlmc", current_path);
+  std::string too_long = dir + "/" + std::string(600, 'n');
+  EXPECT_EQ(FILE_CANNOT_OPEN, view_save_as(too_long.c_str(), FORMAT_QLMC));
+  EXPECT_STREQ("old.qlmc", current_path);
+  std::string fresh = dir + "/new.qlmc";
+  EXPECT_EQ(FILE_DONE, view_save_as(fresh.c_str(), FORMAT_TRABECK));
+  EXPECT_EQ(fresh, current_path);  // also after an export
+  EXPECT_EQ(0, access(fresh.c_str(), F_OK));
+}
+
+TEST(FileCommands, WriteKeepsPermissionsAndLinks) {
+  std::string dir = TempDir();
+  std::string real = dir + "/real.qlmc", link = dir + "/link.qlmc";
+  std::ofstream(real) << "old";
+  ASSERT_EQ(0, chmod(real.c_str(), 0640));
+  ASSERT_EQ(0, symlink("real.qlmc", link.c_str()));
+  EXPECT_EQ(FILE_DONE, view_write_pedigree(link.c_str(), FORMAT_QLMC));
+  struct stat st;
+  ASSERT_EQ(0, lstat(link.c_str(), &st));
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(0, stat(real.c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 0777);
+  EXPECT_NE("old", Slurp(real));
+}
+
+TEST(FileCommands, ReadOnlyFileIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  std::string dir = TempDir(), path = dir + "/ro.qlmc";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(0, chmod(path.c_str(), 0444));
+  EXPECT_EQ(FILE_CANNOT_OPEN, view_write_pedigree(path.c_str(), FORMAT_QLMC));
+  EXPECT_EQ("old", Slurp(path));
+}
+
+}  // namespace
