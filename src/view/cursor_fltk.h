@@ -7,7 +7,8 @@ const int CURSOR_SUBTREE_DRAG = 19;  // middle-button drag of a line of descent
 const int CURSOR_NO_ENTRY = 45;      // the three removal modes
 
 // Sets the main window's cursor: a toolkit cursor number (Fl_Cursor), or
-// one of the two numbers above.
+// one of the two numbers above: 19 shows the move cursor, 45 a slashed
+// circle of our own.
 void set_view_cursor(int cursor);
 
 #endif

@@ -1,4 +1,5 @@
-// The pedigree view widget.
+// The pedigree view widget. Its drawing and pointer logic live in
+// drawing_core.h and picking.h; the widget applies their results.
 #ifndef QUILMARK_VIEW_DRAWING_H
 #define QUILMARK_VIEW_DRAWING_H
 
@@ -6,8 +7,8 @@
 
 class Drawing : public Fl_Widget {
  public:
-  Drawing(int x, int y, int w, int h, const char *label = nullptr)
-      : Fl_Widget(x, y, w, h, label) {}
+  // Also installs the toolkit's drawing surface and painter of the view.
+  Drawing(int x, int y, int w, int h, const char *label = nullptr);
   void draw() override;
   int handle(int event) override;
 };
@@ -16,5 +17,9 @@ extern Drawing *drawing;  // the main window's view
 
 // Repaints the whole view, background included (hide, then show).
 void full_repaint();
+
+// Picks at window point (px, py) and shows the result in the three fields;
+// false when nothing was hit (the edit mode then ends).
+bool pick_at(int px, int py);
 
 #endif
