@@ -8,3 +8,4 @@ quilmark_gui_test(main_window_gui_test ${CMAKE_CURRENT_LIST_DIR}/main_window_gui
 target_sources(quilmark_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/moves_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edits_test.cpp)
+quilmark_gui_test(drawing_gui_test ${CMAKE_CURRENT_LIST_DIR}/drawing_gui_test.cpp)
