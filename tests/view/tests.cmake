@@ -9,3 +9,5 @@ target_sources(quilmark_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/moves_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edits_test.cpp)
 quilmark_gui_test(drawing_gui_test ${CMAKE_CURRENT_LIST_DIR}/drawing_gui_test.cpp)
+quilmark_gui_test(edit_commands_gui_test
+  ${CMAKE_CURRENT_LIST_DIR}/edit_commands_gui_test.cpp)
