@@ -8,18 +8,27 @@ enum FileFormat { FORMAT_QLMC = 0, FORMAT_TRABECK = 1 };
 
 // Size of the line buffer that read_data_line fills.
 const int DATA_LINE_SIZE = 512;
+// Longest id word the reader accepts; a longer one refuses the file.
+const int ID_MAX_LENGTH = 127;
+// Characters taken for a label, counted from just behind the id.
+const int LABEL_READ_LENGTH = 128;
+// The id word written for an individual with an empty id and a label:
+// without it the label's first word would read back as the id. The
+// reader takes this word as an empty id.
+#define EMPTY_ID_MARK "\"\""
 
 // Writes the whole store to fp (opened for writing) under the given name.
-// Write errors are left on the stream (ferror) for the caller to check.
+// Records' statuses are left as they were; numbers are written in the C
+// locale. Write errors are left on the stream (ferror) for the caller.
 void write_qlmc(FILE *fp, const char *name, int format);
 
-// Reads fp into a newly allocated store. Returns 0 when the file is not
-// accepted (leaving an empty store), else 1 + the number of trait lines
-// skipped.
+// Reads fp into a newly allocated store. Returns 0, leaving an empty store,
+// when the file is not accepted; else 1 + the number of trait lines skipped.
 int read_qlmc(FILE *fp, int format);
 
 // Reads the next line that does not begin with '.' into buf (at least
-// DATA_LINE_SIZE bytes). Returns 1, or 0 at end of file.
+// DATA_LINE_SIZE bytes): at most 511 characters, the rest of a longer line
+// skipped, a line end of "\r\n" kept as "\n". Returns 1, or 0 at end of file.
 int read_data_line(FILE *fp, char *buf);
 
 #endif
