@@ -5,6 +5,7 @@ target_sources(quilmark_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/moves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing_core.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picking.cpp)

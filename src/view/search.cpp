@@ -1,0 +1,121 @@
+// Searches by index and identity, label edits and the labels file.
+#include "view/search.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "store/qlmc_format.h"
+#include "store/store.h"
+
+// The leading number of text as atoi reads it, with a range check.
+// Returns 0 when it lies outside int, else 1 with *value (0 when text
+// does not begin with a number).
+static int search_leading_int(const char *text, int *value) {
+  const char *p = text ? text : "";
+  while (isspace(static_cast<unsigned char>(*p))) p++;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') p++;
+  long long v = 0;
+  for (; isdigit(static_cast<unsigned char>(*p)); p++) {
+    v = v * 10 + (*p - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) return 0;
+  }
+  if (negative) v = -v;
+  if (v < INT_MIN || v > INT_MAX) return 0;
+  *value = static_cast<int>(v);
+  return 1;
+}
+
+int view_find_by_index(const char *text) {
+  int v;
+  if (!search_leading_int(text, &v)) return 0;
+  for (int i = ind_count; i >= 1; i--)
+    if (inds[i].idx == v) return i;
+  return 0;
+}
+
+int view_find_by_identity(const char *text) {
+  const char *wanted = store_text(text);
+  for (int i = ind_count; i >= 1; i--)
+    if (strcmp(store_text(inds[i].id), wanted) == 0) return i;
+  return 0;
+}
+
+// A new heap copy of n bytes of text, or null when memory runs out.
+static char *search_copy(const char *text, size_t n) {
+  char *copy = static_cast<char *>(malloc(n + 1));
+  if (copy == nullptr) return nullptr;
+  memcpy(copy, text, n);
+  copy[n] = '\0';
+  return copy;
+}
+
+void view_set_label(Individual *ind, const char *text) {
+  const char *s = store_text(text);
+  char *label = search_copy(s, strlen(s));
+  for (char *p = label; p && *p; p++)
+    if (iscntrl(static_cast<unsigned char>(*p))) *p = ' ';
+  free(ind->label);
+  ind->label = label;
+}
+
+static bool search_is_space(char c) {
+  return isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+LabelsLine view_split_labels_line(const char *line) {
+  LabelsLine out{line, 0, line, 0};
+  size_t end = strlen(line);
+  if (end > 0 && line[end - 1] == '\n') end--;
+  if (end > 0 && line[end - 1] == '\r') end--;
+  size_t p = 0;
+  while (p < end && search_is_space(line[p])) p++;
+  out.id = line + p;
+  while (p < end && !search_is_space(line[p])) p++;
+  out.id_length = static_cast<size_t>(line + p - out.id);
+  while (p < end && search_is_space(line[p])) p++;
+  out.label = line + p;
+  out.label_length = 0;
+  if (out.id_length == 0) return out;  // no identity: no label either
+  size_t rest = end - p;
+  size_t max = static_cast<size_t>(LABELS_LINE_LABEL_MAX);
+  out.label_length = rest < max ? rest : max;
+  return out;
+}
+
+void view_import_labels_from(FILE *fp) {
+  // id -> highest array index with that id, built once: a line then costs
+  // one look-up instead of a scan of every individual.
+  std::unordered_map<std::string_view, int> by_id;
+  by_id.reserve(static_cast<size_t>(ind_count));
+  for (int i = 1; i <= ind_count; i++) by_id[store_text(inds[i].id)] = i;
+  char line[DATA_LINE_SIZE];
+  while (read_data_line(fp, line)) {
+    LabelsLine l = view_split_labels_line(line);
+    if (l.id_length > static_cast<size_t>(LABELS_LINE_ID_MAX)) continue;
+    auto it = by_id.find(std::string_view(l.id, l.id_length));
+    if (it == by_id.end()) continue;
+    Individual *ind = &inds[it->second];
+    free(ind->label);
+    ind->label = search_copy(l.label, l.label_length);
+  }
+}
+
+int import_labels(const char *path) {
+  FILE *fp = fopen(path, "r");
+  if (fp == nullptr) return 1;
+  view_import_labels_from(fp);
+  fclose(fp);
+  return 0;
+}
+
+void wipe_labels() {
+  for (int i = 1; i <= ind_count; i++) {
+    free(inds[i].label);
+    inds[i].label = search_copy("", 0);
+  }
+}

@@ -1,0 +1,126 @@
+// Tests of the search and label logic and of the labels file.
+#include "view/search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "store/store.h"
+
+namespace {
+
+char *Heap(const char *s) {
+  if (s == nullptr) return nullptr;
+  char *copy = static_cast<char *>(malloc(strlen(s) + 1));
+  strcpy(copy, s);
+  return copy;
+}
+
+// Individuals with these ids (null allowed), idx 10, 20, 30, ...
+void Store(const std::vector<const char *> &ids) {
+  int n = static_cast<int>(ids.size());
+  ASSERT_EQ(1, allocate_pedigree(n, 1, 1, 1, 10 * n));
+  for (int i = 0; i < n; i++) {
+    Individual *ind = new_individual();
+    ind->idx = 10 * (i + 1);
+    ind->id = Heap(ids[i]);
+    ind->label = Heap("old");
+    ind->status = STATUS_PRESENT;
+  }
+}
+
+std::string Label(int i) { return store_text(inds[i].label); }
+
+TEST(FindByIndex, ReadsTheLeadingNumberWithARangeCheck) {
+  Store({"a", "b", "c", "d"});
+  inds[3].status = STATUS_REMOVED;
+  inds[4].idx = 2147483647;
+  struct { const char *text; int found; } cases[] = {
+      {"10", 1},        {"30", 3},   {"12abc", 0},  {"20abc", 2},
+      {"  20", 2},      {"+20", 2},  {"abc", 0},    {"", 0},
+      {"-10", 0},       {nullptr, 0}, {"2147483647", 4},
+      {"2147483648", 0}, {"99999999999999999999", 0},
+      {"-2147483649", 0}, {"00010", 1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.found, view_find_by_index(c.text)) << store_text(c.text);
+  inds[2].idx = 12;
+  EXPECT_EQ(2, view_find_by_index("12abc"));
+}
+
+TEST(FindByIndex, HighestArrayIndexWinsAndEmptyStoreFindsNothing) {
+  Store({"a", "b", "c"});
+  inds[1].idx = inds[3].idx = 7;
+  EXPECT_EQ(3, view_find_by_index("7"));
+  inds[1].idx = 0;
+  EXPECT_EQ(1, view_find_by_index("abc"));  // atoi's 0
+  Store({});
+  EXPECT_EQ(0, view_find_by_index("0"));
+}
+
+TEST(FindByIdentity, ExactTextHighestIndexNullAsEmpty) {
+  Store({"Ann", "ann", "Ann", nullptr, "Bob"});
+  inds[3].status = STATUS_HIDDEN;
+  EXPECT_EQ(3, view_find_by_identity("Ann"));
+  EXPECT_EQ(2, view_find_by_identity("ann"));
+  EXPECT_EQ(0, view_find_by_identity("An"));
+  EXPECT_EQ(0, view_find_by_identity("Ann "));
+  EXPECT_EQ(4, view_find_by_identity(""));
+  EXPECT_EQ(4, view_find_by_identity(nullptr));
+  EXPECT_EQ(5, view_find_by_identity("Bob"));
+}
+
+TEST(SetLabel, ControlCharactersBecomeBlanksLongLabelsStayWhole) {
+  Store({"a"});
+  view_set_label(&inds[1], "a\tb\x01" "c\x7f" "d\ne\r");
+  EXPECT_EQ("a b c d e ", Label(1));
+  std::string long_label(300, 'x');
+  view_set_label(&inds[1], long_label.c_str());
+  EXPECT_EQ(long_label, Label(1));
+  view_set_label(&inds[1], "\xc3\xa9t\xc3\xa9");  // UTF-8 stays
+  EXPECT_EQ("\xc3\xa9t\xc3\xa9", Label(1));
+  view_set_label(&inds[1], nullptr);
+  ASSERT_NE(nullptr, inds[1].label);
+  EXPECT_EQ("", Label(1));
+}
+
+TEST(WipeLabels, EveryLabelEmptyWhateverTheStatus) {
+  Store({"a", "b", "c"});
+  inds[2].status = STATUS_HIDDEN;
+  inds[3].status = STATUS_REMOVED;
+  free(inds[1].label);
+  inds[1].label = nullptr;
+  wipe_labels();
+  for (int i = 1; i <= 3; i++) {
+    ASSERT_NE(nullptr, inds[i].label);
+    EXPECT_EQ("", Label(i));
+  }
+}
+
+TEST(SplitLabelsLine, IdentityWordThenTheRestCut) {
+  std::string label200(200, 'q');
+  struct { std::string line, id, label; } cases[] = {
+      {"id label\n", "id", "label"},
+      {"id label\r\n", "id", "label"},
+      {"id label\r", "id", "label"},
+      {"  id \t two  words  \n", "id", "two  words  "},
+      {"id\tlabel", "id", "label"},
+      {"id\n", "id", ""},
+      {"id   \r\n", "id", ""},
+      {"\n", "", ""},
+      {" \t \n", "", ""},
+      {"", "", ""},
+      {"id " + label200 + "\n", "id", label200.substr(0, 128)},
+      {"id " + std::string(128, 'r') + "\r\n", "id", std::string(128, 'r')},
+  };
+  for (const auto &c : cases) {
+    LabelsLine l = view_split_labels_line(c.line.c_str());
+    EXPECT_EQ(c.id, std::string(l.id, l.id_length)) << c.line;
+    EXPECT_EQ(c.label, std::string(l.label, l.label_length)) << c.line;
+  }
+}
+
+}  // namespace
