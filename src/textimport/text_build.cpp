@@ -1,0 +1,67 @@
+// Building the pedigree of the run from a plain-text pedigree list.
+#include "textimport/text_build.h"
+
+#include <algorithm>
+
+#include "store/generations.h"
+#include "store/insertion.h"
+#include "store/store.h"
+#include "textimport/text_entry.h"
+#include "textimport/text_pedigree.h"
+
+int text_imported = 0;
+
+// Inserts entries 1..count; returns the number that add_individual rejected.
+static int text_insert_all(const TextPedigree &t,
+                           const unsigned char colors[3][3]) {
+  int rejected = 0;
+  for (unsigned i = 1; i <= t.count; i++) {
+    int a = t.affections[i];
+    const unsigned char *c = a == AFFECTION_UNKNOWN    ? colors[2]
+                             : a == AFFECTION_AFFECTED ? colors[1]
+                                                       : colors[0];
+    if (!add_individual(static_cast<int>(i), t.father_idx[i], t.mother_idx[i],
+                        t.sexes[i], c[0], c[1], c[2], t.names[i], t.labels[i]))
+      rejected++;
+  }
+  return rejected;
+}
+
+int import_text_pedigree(const char *path, int has_sex, int has_affection,
+                         int has_label, unsigned char normal_r,
+                         unsigned char normal_g, unsigned char normal_b,
+                         unsigned char affected_r, unsigned char affected_g,
+                         unsigned char affected_b, unsigned char unknown_r,
+                         unsigned char unknown_g, unsigned char unknown_b,
+                         std::string *error) {
+  text_has_sex = has_sex != 0;
+  text_has_affection = has_affection != 0;
+  text_has_label = has_label != 0;
+  TextPedigree table(path, error);
+  if (!error->empty()) return 0;
+  const unsigned char colors[3][3] = {{normal_r, normal_g, normal_b},
+                                      {affected_r, affected_g, affected_b},
+                                      {unknown_r, unknown_g, unknown_b}};
+  // Every marriage of an import has a child among the n entries, so n
+  // marriages and 2n mar-list cells always suffice.
+  long long n = table.count;
+  if (2 * n + 1 > 0x3fffffff ||
+      !allocate_pedigree(static_cast<int>(2 * n + 1),
+                         static_cast<int>(std::max(5000LL, n)),
+                         static_cast<int>(2 * n + 1),
+                         static_cast<int>(std::max(5000LL, 2 * n)),
+                         static_cast<int>(2 * n + 1))) {
+    *error = "ERROR: not enough memory for the pedigree.";
+    return 0;
+  }
+  if (text_insert_all(table, colors) > 0) {
+    *error = "Pedigree indexing error.";
+    return 0;
+  }
+  text_imported = 1;
+  for (int i = 1; i <= ind_count; i++) inds[i].status = STATUS_PRESENT;
+  for (int i = 1; i <= mar_count; i++) mars[i].status = STATUS_PRESENT;
+  place_by_generation();
+  coordinates_set = 1;
+  return 1;
+}

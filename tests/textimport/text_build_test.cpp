@@ -1,0 +1,234 @@
+// Tests of the build: the store it leaves, the exact .qlmc written for
+// small lists, every failure with its message, large and real lists.
+#include "textimport/text_build.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "store/qlmc_format.h"
+#include "store/store.h"
+#include "text_generate.h"
+#include "text_test_util.h"
+
+namespace {
+
+// Imports contents under the options with the dialog's default colours.
+int Import(const std::string &contents, int sex, int aff, int lab,
+           std::string *error) {
+  return import_text_pedigree(text_test_file(contents).c_str(), sex, aff, lab,
+                              255, 255, 255, 25, 25, 112, 255, 222, 173, error);
+}
+
+std::string Written(const char *name) {
+  std::string path = text_test_file("", "out.qlmc");
+  FILE *fp = fopen(path.c_str(), "w");
+  write_qlmc(fp, name, FORMAT_QLMC);
+  fclose(fp);
+  return text_test_read(path);
+}
+
+TEST(TextBuild, WritesTheExpectedFileForEachOption) {
+  struct Case {
+    const char *name;
+    int sex, aff, lab;
+  } cases[] = {{"text_all", 1, 1, 1},
+               {"text_none", 0, 0, 0},
+               {"text_sex", 1, 0, 0},
+               {"text_affection", 0, 1, 0},
+               {"text_labels", 0, 0, 1}};
+  for (const Case &c : cases) {
+    std::string dir = QUILMARK_FIXTURES "/", error;
+    std::string list = text_test_read(dir + c.name + ".txt");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(1, Import(list, c.sex, c.aff, c.lab, &error)) << error;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(1, text_imported);
+    EXPECT_EQ(1, coordinates_set);
+    EXPECT_EQ(text_test_read(dir + c.name + ".qlmc"), Written("output.qlmc"))
+        << c.name;
+  }
+}
+
+TEST(TextBuild, ColoursByAffectionAndFoundersKeepTheUnknownColour) {
+  std::string error;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(1, Import("K F M 2\nA 0 0 5\nB 0 0 0\nC 0 0 1\nD 0 0 -3\n", 0, 1, 0,
+                      &error));
+  testing::internal::GetCapturedStdout();
+  std::map<std::string, std::string> colour;
+  for (int i = 1; i <= ind_count; i++) {
+    char c[32];
+    snprintf(c, sizeof c, "%d %d %d", inds[i].color[0], inds[i].color[1],
+             inds[i].color[2]);
+    colour[inds[i].id] = c;
+    EXPECT_EQ(STATUS_PRESENT, inds[i].status);
+    EXPECT_EQ(i, inds[i].idx);
+  }
+  EXPECT_EQ("25 25 112", colour["K"]);
+  EXPECT_EQ("255 222 173", colour["F"]);
+  EXPECT_EQ("255 222 173", colour["M"]);
+  EXPECT_EQ("255 255 255", colour["A"]);
+  EXPECT_EQ("255 222 173", colour["B"]);
+  EXPECT_EQ("255 255 255", colour["C"]);
+  EXPECT_EQ("255 255 255", colour["D"]);
+  EXPECT_EQ(STATUS_PRESENT, mars[1].status);
+}
+
+TEST(TextBuild, EmptyListGivesAnEmptyStore) {
+  std::string error;
+  ASSERT_EQ(1, Import("\n  \n", 1, 1, 1, &error));
+  EXPECT_EQ(0, ind_count);
+  EXPECT_EQ(0, highest_generation);
+  EXPECT_EQ(1, text_imported);
+}
+
+TEST(TextBuild, RejectionsPassTheirDiagnosticsThrough) {
+  struct Case {
+    const char *list;
+    int sex;
+    const char *diagnostics;
+  } cases[] = {
+      {"F 0 0\nK F 0\n", 0, "\nERROR: cannot have one founder parent 2 1 0"},
+      {"A 0 0 3\n", 1, "\nERROR: 3 not a possible sex"},
+      {"A 0 0 -1\n", 1, "\nERROR: -1 not a possible sex"},
+      {"F 0 0 2\nK F M 0\n", 1, "\nERROR: F, father of K already listed as female"},
+      {"A 0 0\nB 0 0\nC A B\nD B A\n", 0,
+       "\nERROR: B, father of D already listed as female"},
+      {"P 0 0\nK P P\n", 0, "\nERROR: P cannot be both father and mother of K"},
+      // Two rejections, the second a child of the first: one message.
+      {"A 0 0 7\nB 0 0 2\nC A B 1\n", 1,
+       "\nERROR: 7 not a possible sex\nERROR: index 1, father of C not in pedigree"},
+  };
+  for (const Case &c : cases) {
+    std::string error;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Import(c.list, c.sex, 0, 0, &error)) << c.list;
+    EXPECT_EQ(c.diagnostics, testing::internal::GetCapturedStderr()) << c.list;
+    EXPECT_EQ("Pedigree indexing error.", error) << c.list;
+  }
+}
+
+TEST(TextBuild, ReadingFailuresLeaveTheStoreUntouched) {
+  std::string long_line = "A 0 0 " + std::string(1100, 'x') + "\n";
+  struct Case {
+    std::string list;
+    int sex, aff, lab;
+    const char *message;  // with the list's path after "of "
+  } cases[] = {
+      {"A 0 0\n" + long_line, 0, 0, 0, "ERROR: line 2 of %s is longer than 1023 characters."},
+      {"A 0 " + std::string(128, 'm') + "\n", 0, 0, 0,
+       "ERROR: line 1 of %s has a word longer than 127 characters."},
+      {"\nA 0 " + std::string(80, 'm') + "\n", 0, 0, 0,
+       "ERROR: line 2 of %s has a name longer than 79 characters."},
+      {std::string("A 0 0\nB\0 0 0\n", 13), 0, 0, 0, "ERROR: line 2 of %s holds a NUL byte."},
+      {"A 0 0\n\nB 0\n", 0, 0, 0, "ERROR: line 3 of %s has fewer than three words."},
+      {"A 0 0 1\nB 0 0\n", 1, 0, 0,
+       "ERROR: line 2 of %s has no whole number in its sex column."},
+      {"A 0 0 1 x\n", 1, 1, 1,
+       "ERROR: line 1 of %s has no whole number in its affection status column."},
+      {"A 0 0 " + std::string(128, 'l') + "\n", 0, 0, 1,
+       "ERROR: line 1 of %s has a label longer than 127 characters."},
+      {"A A 0\n", 0, 0, 0, "ERROR: 'A' cannot be its own parent."},
+      {"A 0 0\nA 0 0\n", 0, 0, 0, "ERROR: 'A' is not unique."},
+      {"A B 0\nB A 0\n", 0, 0, 0, "ERROR: 'B' cannot be its own ancestor."},
+  };
+  for (const Case &c : cases) {
+    ASSERT_EQ(1, allocate_pedigree(3, 3, 3, 3, 3));
+    new_individual();
+    std::string path = text_test_file(c.list), error;
+    EXPECT_EQ(0, import_text_pedigree(path.c_str(), c.sex, c.aff, c.lab, 1, 2, 3,
+                                      4, 5, 6, 7, 8, 9, &error));
+    char expected[2048];
+    snprintf(expected, sizeof expected, c.message, path.c_str());
+    EXPECT_EQ(expected, error);
+    EXPECT_EQ(1, ind_count);
+    EXPECT_EQ(3, ind_stack_size);
+  }
+  std::string error;
+  EXPECT_EQ(0, import_text_pedigree("/nonexistent/in.txt", 0, 0, 0, 1, 2, 3, 4,
+                                    5, 6, 7, 8, 9, &error));
+  EXPECT_EQ("ERROR: cannot open /nonexistent/in.txt.", error);
+}
+
+// Writes the store, reads it back and compares what a file carries.
+void ExpectReadsBack() {
+  int n = ind_count, m = mar_count, g = highest_generation;
+  std::string path = text_test_file("", "back.qlmc");
+  FILE *fp = fopen(path.c_str(), "w");
+  write_qlmc(fp, path.c_str(), FORMAT_QLMC);
+  ASSERT_EQ(0, fclose(fp));
+  std::map<int, std::string> ids;
+  for (int i = 1; i <= n; i++) ids[inds[i].idx] = inds[i].id;
+  fp = fopen(path.c_str(), "r");
+  ASSERT_EQ(1, read_qlmc(fp, FORMAT_QLMC));
+  fclose(fp);
+  EXPECT_EQ(n, ind_count);
+  EXPECT_EQ(m, mar_count);
+  EXPECT_EQ(g, highest_generation);
+  for (int i = 1; i <= ind_count; i++) ASSERT_EQ(ids[inds[i].idx], inds[i].id);
+}
+
+TEST(TextBuild, LargeGeneratedListImportsAndReadsBack) {
+  TextGenerated g = text_generate_list(30000, 7);
+  EXPECT_GT(g.families, 7000);
+  std::string error;
+  ASSERT_EQ(1, Import(g.list, 1, 1, 1, &error)) << error;
+  EXPECT_GT(mar_count, 2500);
+  EXPECT_GE(ind_count, 30000);
+  ExpectReadsBack();
+}
+
+// A real pedigree (famid, name, father, mother, sex, affected, label) as a
+// list: names made unique by their family, "NA" statuses as not given.
+std::string RealAsList(const std::string &path) {
+  std::ifstream in(path);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::stringstream s(line);
+    std::string col;
+    while (std::getline(s, col, '\t')) f.push_back(col);
+    if (f.size() < 6 || f[1] == "name") continue;
+    auto id = [&](const std::string &w) { return w == "0" ? w : f[0] + ":" + w; };
+    std::string aff = f[5] == "NA" || f[5] == "affected" ? "0" : f[5];
+    out += id(f[1]) + "\t" + id(f[2]) + "\t" + id(f[3]) + "\t" + f[4] + "\t" +
+           aff + "\t" + (f.size() > 6 ? f[6] : "") + "\n";
+  }
+  return out;
+}
+
+TEST(TextBuild, RealPedigreesImportAndReadBack) {
+  DIR *dir = opendir(QUILMARK_SHARED_DATA);
+  if (!dir) GTEST_SKIP() << "no real pedigrees at " QUILMARK_SHARED_DATA;
+  int imported = 0;
+  while (dirent *e = readdir(dir)) {
+    std::string name = e->d_name;
+    if (name.size() < 4 || name.substr(name.size() - 4) != ".tsv") continue;
+    std::string error;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int ok = Import(RealAsList(std::string(QUILMARK_SHARED_DATA "/") + name), 1, 1, 1,
+                    &error);
+    testing::internal::GetCapturedStdout();
+    std::string diagnostics = testing::internal::GetCapturedStderr();
+    if (!ok) {
+      // Lists that break the format's rules are refused, never half read.
+      EXPECT_EQ("Pedigree indexing error.", error) << name;
+      EXPECT_NE(std::string::npos, diagnostics.find("\nERROR: ")) << name;
+      continue;
+    }
+    imported++;
+    ExpectReadsBack();
+  }
+  closedir(dir);
+  EXPECT_GT(imported, 10);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Helpers of the text import tests: list files in a scratch folder.
+#ifndef QUILMARK_TESTS_TEXTIMPORT_TEXT_TEST_UTIL_H
+#define QUILMARK_TESTS_TEXTIMPORT_TEXT_TEST_UTIL_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "textimport/text_entry.h"
+
+// A file of the given contents in a fresh scratch folder; returns its path.
+inline std::string text_test_file(const std::string &contents,
+                                  const char *name = "list.txt") {
+  char dir[] = "/tmp/quilmark-text-XXXXXX";
+  if (!mkdtemp(dir)) abort();
+  std::string path = std::string(dir) + "/" + name;
+  std::ofstream(path, std::ios::binary) << contents;
+  return path;
+}
+
+inline std::string text_test_read(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void text_test_options(bool sex, bool affection, bool label) {
+  text_has_sex = sex;
+  text_has_affection = affection;
+  text_has_label = label;
+}
+
+#endif
