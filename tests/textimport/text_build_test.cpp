@@ -179,7 +179,10 @@ TEST(TextBuild, LargeGeneratedListImportsAndReadsBack) {
   TextGenerated g = text_generate_list(30000, 7);
   EXPECT_GT(g.families, 7000);
   std::string error;
-  ASSERT_EQ(1, Import(g.list, 1, 1, 1, &error)) << error;
+  testing::internal::CaptureStdout();
+  int ok = Import(g.list, 1, 1, 1, &error);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(1, ok) << error;
   EXPECT_GT(mar_count, 2500);
   EXPECT_GE(ind_count, 30000);
   ExpectReadsBack();
