@@ -96,7 +96,8 @@ void view_import_labels_from(FILE *fp) {
   char line[DATA_LINE_SIZE];
   while (read_data_line(fp, line)) {
     LabelsLine l = view_split_labels_line(line);
-    if (l.id_length > static_cast<size_t>(LABELS_LINE_ID_MAX)) continue;
+    // No id the program holds is longer: such a word matches nobody.
+    if (l.id_length > static_cast<size_t>(ID_MAX_LENGTH)) continue;
     auto it = by_id.find(std::string_view(l.id, l.id_length));
     if (it == by_id.end()) continue;
     Individual *ind = &inds[it->second];

@@ -10,8 +10,6 @@ struct Individual;
 
 // Longest label that a labels-file line gives; the rest is ignored.
 const int LABELS_LINE_LABEL_MAX = 128;
-// Longest identity a labels-file line can match: no id is longer.
-const int LABELS_LINE_ID_MAX = 127;
 
 // Array index (into inds) of the individual with the highest array index
 // whose idx is the number text begins with (read as atoi reads it, "12abc"

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -121,6 +124,75 @@ TEST(SplitLabelsLine, IdentityWordThenTheRestCut) {
     EXPECT_EQ(c.id, std::string(l.id, l.id_length)) << c.line;
     EXPECT_EQ(c.label, std::string(l.label, l.label_length)) << c.line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the labels import on text as the contents of a file.
+void Import(const std::string &text) {
+  FILE *fp = tmpfile();
+  ASSERT_NE(nullptr, fp);
+  fwrite(text.data(), 1, text.size(), fp);
+  rewind(fp);
+  view_import_labels_from(fp);
+  fclose(fp);
+}
+
+TEST(ImportLabels, LinesOfALabelsFile) {
+  Store({"a", "b", "dup", "dup", "", nullptr, "c", "long", "d", "e"});
+  std::string id300(300, 'i');
+  std::string l200(200, 'l');
+  // A 600-character line whose tail would relabel a if read as a line.
+  std::string line600 = "c " + std::string(509, 'C') + " a hijack";
+  line600 += std::string(600 - line600.size(), 'z');
+  Import(".a comment\n"
+         "a first\n"
+         "b\r\n"
+         "dup only the last one\n"
+         + id300 + " nobody\n"
+         + line600 + "\n"
+         "long " + l200 + "\r\n"
+         "\n"
+         "d  inner  and trailing  \r\n"
+         ".e never\n"
+         "e\tend without line end");
+  EXPECT_EQ("first", Label(1));
+  EXPECT_EQ("", Label(2));
+  EXPECT_EQ("old", Label(3));
+  EXPECT_EQ("only the last one", Label(4));
+  EXPECT_EQ("old", Label(5));   // the blank line: highest empty id only
+  EXPECT_EQ("", Label(6));      // a null id counts as empty
+  EXPECT_EQ(std::string(128, 'C'), Label(7));
+  EXPECT_EQ(l200.substr(0, 128), Label(8));
+  EXPECT_EQ("inner  and trailing  ", Label(9));
+  EXPECT_EQ("end without line end", Label(10));
+}
+
+TEST(ImportLabels, LaterLinesWinUnknownIdentitiesChangeNothing) {
+  Store({"a", "b"});
+  inds[2].status = STATUS_REMOVED;
+  Import("a one\nx nobody\nb removed too\na two\n");
+  EXPECT_EQ("two", Label(1));
+  EXPECT_EQ("removed too", Label(2));
+  Store({"a"});
+  Import("\n   \n");  // no empty identity: nothing changes
+  EXPECT_EQ("old", Label(1));
+}
+
+TEST(ImportLabels, FileThatCannotBeOpenedChangesNothing) {
+  Store({"a"});
+  EXPECT_EQ(1, import_labels("/nonexistent/labels.txt"));
+  EXPECT_EQ("old", Label(1));
+  char path[] = "/tmp/quilmark-labels-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(8, write(fd, "a fresh\n", 8));
+  close(fd);
+  EXPECT_EQ(0, import_labels(path));
+  EXPECT_EQ("fresh", Label(1));
+  unlink(path);
 }
 
 }  // namespace
