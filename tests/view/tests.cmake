@@ -12,3 +12,16 @@ target_sources(quilmark_tests PRIVATE
 quilmark_gui_test(drawing_gui_test ${CMAKE_CURRENT_LIST_DIR}/drawing_gui_test.cpp)
 quilmark_gui_test(edit_commands_gui_test
   ${CMAKE_CURRENT_LIST_DIR}/edit_commands_gui_test.cpp)
+
+# End-to-end tests of start-up and the file commands, one entry per case.
+foreach(case menus_before_a_load shortcuts_before_a_load quit_by_clicking
+        unknown_option_ends_through_the_fatal_handler
+        files_that_cannot_be_opened_end_with_status_1)
+  quilmark_e2e_test(e2e_start.${case} view/e2e_start_test.py test_${case})
+endforeach()
+
+# cmake --install puts the program into the prefix's bin/.
+add_test(NAME install_puts_the_program_in_bin
+         COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\" >/dev/null && test -x \"$1/bin/quilmark\" && rm -rf \"$1\""
+                 sh ${CMAKE_CURRENT_BINARY_DIR}/install-test ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
+set_tests_properties(install_puts_the_program_in_bin PROPERTIES LABELS unit)
