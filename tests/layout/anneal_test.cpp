@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "layout/energy.h"
@@ -161,4 +162,189 @@ TEST_F(SeededRuns, FastRunEqualsThePlainAlgorithmBitForBit) {
   }
 }
 
+
+TEST(RowGeometry, FourGenerations) {
+  builder_start(3, 1, 4);
+  builder_ind(1, 0.3f, 0.9f);
+  builder_ind(1, 0.5f, 0.9f);
+  builder_ind(2, 0.4f, 0.9f);
+  Marriage *m = builder_mar(1, 2, 0.4f, 0.6f);
+  builder_child(m, 3);
+  snap_marriage_to_row(m);
+  EXPECT_EQ(0.5f, m->y);
+  m->y = 0.6f;
+  inds[2].y = 0.375f;
+  snap_marriage_to_row(m);
+  EXPECT_EQ(0.25f, m->y);
+  // Row centres 0.875, 0.625, 0.375, 0.125; below the node when a child.
+  struct Case { float y, snapped; } cases[] = {
+      {0.99f, 0.875f}, {0.7f, 0.625f}, {0.5f, 0.375f}, {0.2f, 0.125f}, {0.0f, 0.125f}};
+  for (const Case &c : cases) {
+    inds[1].y = c.y;
+    snap_individual_to_row(&inds[1]);
+    EXPECT_EQ(c.snapped, inds[1].y) << c.y;
+  }
+  inds[3].y = 0.7f;  // node at 0.25: lowered two rows
+  snap_individual_to_row(&inds[3]);
+  EXPECT_EQ(0.125f, inds[3].y);
+}
+
+TEST(RowGeometry, ThreeGenerationsOnTheFourDecimalGrid) {
+  builder_start(2, 1, 3);
+  builder_ind(1, 0.3f, 0.95f);
+  builder_ind(1, 0.5f, 0.95f);
+  Marriage *m = builder_mar(1, 2, 0.4f, 0.7f);
+  snap_marriage_to_row(m);
+  EXPECT_EQ(0.6667f, m->y);
+  inds[1].y = 0.9f;
+  snap_individual_to_row(&inds[1]);
+  EXPECT_EQ(0.8334f, inds[1].y);
+  inds[1].y = 0.5f;
+  snap_individual_to_row(&inds[1]);
+  EXPECT_EQ(static_cast<float>(0.1666f * 3.0), inds[1].y);  // 0.4998
+  // 0.8334 is no row centre, so that individual counts in no row.
+  for (int k = 0; k < 3; k++) EXPECT_NE(0.8334f, static_cast<float>(0.1666f * (2.0 * k + 1)));
+}
+
+TEST(RowGeometry, GridOfSixSlots) {
+  EXPECT_EQ(static_cast<float>(0.1666f * 3.0), layout_grid_round(0.5f, 6));
+  EXPECT_EQ(0.8334f, layout_grid_round(0.95f, 6));
+  EXPECT_EQ(0.1666f, layout_grid_round(0.1f, 6));
+  EXPECT_EQ(0.1666f, layout_grid_round(0.0f, 6));
+  // Beyond 10000 slots the step is 1 / n instead of 0.
+  EXPECT_EQ(static_cast<float>(1.0 / 20000), layout_grid_round(0.0f, 20000));
+  EXPECT_EQ(static_cast<float>(1 - static_cast<float>(1.0 / 20000)),
+            layout_grid_round(1.0f, 20000));
+}
+
+TEST(Iterations, ReadLikeAtoiWithARangeCheck) {
+  struct Case { const char *text; int ok, value; } cases[] = {
+      {"1000", 1, 1000}, {" 12abc", 1, 12}, {"abc", 1, 0}, {"", 1, 0},
+      {"-5", 1, -5}, {"2147483647", 1, INT_MAX}, {"-2147483648", 1, INT_MIN},
+      {"2147483648", 0, 7}, {"-2147483649", 0, 7}, {"99999999999999999999", 0, 7}};
+  for (const Case &c : cases) {
+    int v = 7;
+    EXPECT_EQ(c.ok, layout_read_iterations(c.text, &v)) << c.text;
+    EXPECT_EQ(c.value, v) << c.text;
+  }
+}
+
+TEST(Refusals, NothingChangesAndTheReasonIsGiven) {
+  struct Case { int n, g; float y; const char *why; } cases[] = {
+      {0, 2, 0.5f, "Annealing needs at least one individual."},
+      {2, 0, 0.5f, "Annealing needs 1 to 5000 generation rows; this pedigree has 0."},
+      {2, 5001, 0.5f, "Annealing needs 1 to 5000 generation rows; this pedigree has 5001."},
+      {2, 2, NAN, "Annealing needs finite positions; this pedigree has one that is not a number."},
+      {2, 2, INFINITY, "Annealing needs finite positions; this pedigree has one that is not a number."},
+      {2, 2, -20.0f, "Annealing needs positions near the drawing; this pedigree has one beyond -10 or 11."},
+  };
+  for (const Case &c : cases) {
+    builder_start(2, 1, c.g);
+    for (int i = 0; i < c.n; i++) builder_ind(1, 0.2f * (i + 1), 0.5f);
+    Marriage *m = builder_mar(0, 0, 0.5f, 0.5f);
+    if (c.n > 0) inds[1].y = c.y; else m->y = 0.5f;
+    Layout before = Take();
+    pair_cap = 3.0f;
+    char why[256] = "";
+    EXPECT_EQ(0, layout_check_annealing(why, sizeof why));
+    EXPECT_STREQ(c.why, why);
+    EXPECT_EQ(0, anneal_layout(100, 20, 0.95f, 1, 1, 1, 1));
+    EXPECT_TRUE(SameBits(before, Take())) << c.why;
+    EXPECT_EQ(3.0f, pair_cap);
+  }
+}
+
+// Set-up only: rows snapped, the node lowered, the duplicate spread,
+// the node placed.
+TEST_F(SeededRuns, ZeroIterationsGiveTheSetUp) {
+  builder_start(3, 1, 2);
+  builder_ind(1, 0.3f, 0.8f);
+  builder_ind(1, 0.3f, 0.8f);
+  builder_ind(2, 0.6f, 0.9f);
+  Marriage *m = builder_mar(1, 2, 0.1f, 0.9f);
+  builder_child(m, 3);
+  test_seed = 5;
+  ASSERT_EQ(1, anneal_layout(0, 20, 0.95f, 1, 1, 1, 1));
+  EXPECT_EQ(0.5f, m->y);
+  EXPECT_EQ(0.75f, inds[1].y);
+  EXPECT_EQ(0.75f, inds[2].y);
+  EXPECT_EQ(0.25f, inds[3].y);  // below the node
+  EXPECT_EQ(0.3f, inds[2].x);   // the first of a pair is the one that moves
+  TestSeed();
+  float x = 0.3f;
+  do x = static_cast<float>(x + std::floor((random_unit() - 0.5) * 100) / 10000);
+  while (x == 0.3f);
+  EXPECT_EQ(x, inds[1].x);
+  EXPECT_EQ(0.6f, inds[3].x);
+  double e = static_cast<float>((static_cast<double>(x) + 0.3f) * 0.5);
+  EXPECT_EQ(static_cast<float>(e - 0.5 * (e - 0.6f)), m->x);
+  EXPECT_EQ(static_cast<float>(3.0 * 3 / 0.1111), pair_cap);
+}
+
+TEST_F(SeededRuns, NoWeightsAndNoTemperatureMoveNothingBeyondTheSetUp) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 10; round++) {
+    RandomPedigree(rng, 2 + rng() % 25, 1 + rng() % 5);
+    test_seed = round;
+    PositionSnapshot start;
+    save_positions(&start);
+    anneal_layout(0, 0, 0.95f, 0, 0, 0, 0);
+    Layout set_up = Take();
+    restore_positions(&start);
+    anneal_layout(500, 0, 0.95f, 0, 0, 0, 0);
+    EXPECT_TRUE(SameBits(set_up, Take())) << round;
+  }
+}
+
+TEST_F(SeededRuns, EveryRunKeepsRowsGridFreePositionsAndNodes) {
+  std::mt19937 rng(99);
+  for (int round = 0; round < 12; round++) {
+    RandomPedigree(rng, 2 + rng() % 40, 1 + rng() % 6);
+    test_seed = 1000 + round;
+    PositionSnapshot start;
+    save_positions(&start);
+    Layout before = Take();
+    anneal_layout(0, 20, 0.95f, 0.01f, 0.01f, 100, 25);
+    Layout set_up = Take();
+    int slots = PlainSlots();
+    restore_positions(&start);
+    anneal_layout(400, 20, 0.95f, 0.01f, 0.01f, 100, 25);
+    for (int i = 1; i <= ind_count; i++) {
+      EXPECT_EQ(set_up.v[2 * (i - 1) + 1], inds[i].y);
+      float x = inds[i].x;
+      bool on_grid = false;
+      for (int k = 0; k <= RANDOM_MAX && !on_grid; k++)
+        on_grid = layout_grid_round(static_cast<float>(k / 32767.0), slots) == x;
+      EXPECT_TRUE(on_grid || x == set_up.v[2 * (i - 1)]) << i;
+      for (int j = 1; j < i; j++) {
+        if (inds[j].idx == inds[i].idx) continue;
+        EXPECT_FALSE(inds[j].x == x && inds[j].y == inds[i].y) << i << " " << j;
+      }
+    }
+    for (int m = 1; m <= mar_count; m++) {
+      float x = mars[m].x;
+      place_marriage_node(&mars[m]);
+      EXPECT_EQ(x, mars[m].x) << m;
+    }
+    restore_positions(&start);
+    EXPECT_TRUE(SameBits(before, Take()));
+  }
+}
+
+// A row that is no row centre holds more individuals than the grid has
+// values: moves there are rejected instead of drawing for ever.
+TEST_F(SeededRuns, CrowdedRowEndsTheDraw) {
+  builder_start(4, 0, 3);
+  const float xs[] = {layout_grid_round(0.0f, 3), layout_grid_round(0.6f, 3),
+                      layout_grid_round(1.0f, 3), 0.5f};
+  for (float x : xs) builder_ind(1, x, 0.9f);
+  ASSERT_EQ(3u, std::set<float>(xs, xs + 3).size());
+  Layout before = Take();
+  test_seed = 3;
+  ASSERT_EQ(1, anneal_layout(300, 20, 0.95f, 1, 1, 1, 1));
+  for (int i = 1; i <= 4; i++) {
+    EXPECT_EQ(0.8334f, inds[i].y);
+    EXPECT_EQ(before.v[2 * (i - 1)], inds[i].x);
+  }
+}
 }  // namespace

@@ -89,7 +89,20 @@ TEST(Placement, NoCrossingKeepsTheMidpoint) {
   inds[4].x = 3e38f;
   mars[1].y = -3e38f;
   place_marriage_node(&mars[1]);
-  EXPECT_TRUE(std::isfinite(mars[1].x));
+  const float midpoint = static_cast<float>((static_cast<double>(0.2f) + 0.4f) * 0.5);
+  EXPECT_EQ(midpoint, mars[1].x);
+  // An infinite child position, and a line through a node at infinity.
+  struct Case { float child_x, node_y; } cases[] = {
+      {INFINITY, 0.3f}, {-INFINITY, 0.3f}, {0.9f, INFINITY}, {0.9f, -INFINITY}};
+  for (const Case &c : cases) {
+    inds[3].y = 0.1f;
+    inds[4].y = 0.1f;
+    inds[3].x = c.child_x;
+    inds[4].x = 0.9f;
+    mars[1].y = c.node_y;
+    place_marriage_node(&mars[1]);
+    EXPECT_EQ(midpoint, mars[1].x) << c.child_x << " " << c.node_y;
+  }
 }
 
 TEST(Placement, FounderPlacesOnlyItsOwnMarriages) {
