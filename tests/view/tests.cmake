@@ -25,3 +25,12 @@ add_test(NAME install_puts_the_program_in_bin
          COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\" >/dev/null && test -x \"$1/bin/quilmark\" && rm -rf \"$1\""
                  sh ${CMAKE_CURRENT_BINARY_DIR}/install-test ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
 set_tests_properties(install_puts_the_program_in_bin PROPERTIES LABELS unit)
+
+# End-to-end tests of the search fields, the label field and the labels
+# file, one entry per case.
+foreach(case search_by_index search_by_identity)
+  quilmark_e2e_test(search_fields.${case} view/search_fields_test.py test_${case})
+endforeach()
+foreach(case label_typed_after_a_pick_is_saved import_labels_then_wipe_labels)
+  quilmark_e2e_test(search_labels.${case} view/search_labels_test.py test_${case})
+endforeach()
