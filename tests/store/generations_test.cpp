@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -451,6 +452,112 @@ TEST(PlaceByGeneration, SameBitsAsOneByOneInsertionOnRandomPedigrees) {
     ASSERT_EQ(expected.out, got.out) << "trial " << trial;
     ASSERT_EQ(expected.bits, got.bits) << "trial " << trial << " n " << n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A real pedigree list (famid, name, father, mother, ...) in parents-first
+// order, unlisted parents added as founders, built by add_individual with
+// the sexes left to the parents' roles. False when it cannot be built.
+struct RealEntry {
+  std::string key, father, mother;
+};
+
+bool ReadRealList(const std::string &path, std::vector<RealEntry> &list) {
+  FILE *fp = fopen(path.c_str(), "r");
+  if (!fp) return false;
+  char line[4096];
+  bool header = true;
+  while (fgets(line, sizeof line, fp)) {
+    if (header) { header = false; continue; }
+    std::vector<std::string> col(1);
+    for (char *p = line; *p && *p != '\n' && *p != '\r'; p++)
+      if (*p == '\t') col.emplace_back(); else col.back() += *p;
+    if (col.size() < 4) continue;
+    auto key = [&](const std::string &n) { return n == "0" ? n : col[0] + "\t" + n; };
+    list.push_back({key(col[1]), key(col[2]), key(col[3])});
+  }
+  fclose(fp);
+  return true;
+}
+
+bool BuildRealPedigree(const std::vector<RealEntry> &list) {
+  std::map<std::string, int> at;  // key -> position in list
+  for (size_t i = 0; i < list.size(); i++) at.emplace(list[i].key, static_cast<int>(i));
+  std::map<std::string, int> idx{{"0", 0}};
+  std::vector<std::pair<std::string, int>> order;  // key, list position or -1
+  std::map<std::string, int> state;                 // 1 open, 2 done
+  for (const RealEntry &e : list) {
+    std::vector<std::string> stack{e.key};
+    while (!stack.empty()) {
+      std::string k = stack.back();
+      if (k == "0" || state[k] == 2) { stack.pop_back(); continue; }
+      auto it = at.find(k);
+      if (state[k] == 1 || it == at.end()) {
+        state[k] = 2;
+        order.push_back({k, it == at.end() ? -1 : it->second});
+        stack.pop_back();
+        continue;
+      }
+      state[k] = 1;
+      for (const std::string *p : {&list[it->second].mother, &list[it->second].father})
+        if (*p != "0" && state[*p] == 1) return false;  // own ancestor
+        else if (*p != "0" && state[*p] == 0) stack.push_back(*p);
+    }
+  }
+  int n = static_cast<int>(order.size());
+  if (allocate_pedigree(n, n, n, 2 * n, n) != 1) return false;
+  for (const auto &o : order) idx[o.first] = static_cast<int>(idx.size());
+  testing::internal::CaptureStderr();  // a refusal's diagnostic
+  bool built = true;
+  for (const auto &o : order) {
+    int f = 0, m = 0;
+    if (o.second >= 0) {
+      f = idx.count(list[o.second].father) ? idx[list[o.second].father] : 0;
+      m = idx.count(list[o.second].mother) ? idx[list[o.second].mother] : 0;
+    }
+    if (!add_individual(idx[o.first], f, m, SEX_UNKNOWN, 255, 255, 255,
+                        o.first.c_str(), "")) {
+      built = false;
+      break;
+    }
+  }
+  testing::internal::GetCapturedStderr();
+  return built;
+}
+
+TEST(PlaceByGeneration, SameBitsAsOneByOneInsertionOnRealPedigrees) {
+  std::string dir = QUILMARK_SHARED_DATA;
+  std::vector<std::string> files;
+  if (FILE *ls = popen(("ls " + dir + "/*.tsv 2>/dev/null").c_str(), "r")) {
+    char name[1024];
+    while (fgets(name, sizeof name, ls)) {
+      files.push_back(name);
+      files.back().pop_back();
+    }
+    pclose(ls);
+  }
+  if (files.empty()) GTEST_SKIP() << "no real pedigrees in " << dir;
+  int compared = 0;
+  for (const std::string &file : files) {
+    std::vector<RealEntry> list;
+    if (!ReadRealList(file, list) || !BuildRealPedigree(list)) continue;
+    Layout before = Take("");
+    testing::internal::CaptureStdout();
+    ReferencePlaceByGeneration();
+    Layout expected = Take(testing::internal::GetCapturedStdout());
+    Restore(before);
+    testing::internal::CaptureStdout();
+    place_by_generation();
+    Layout got = Take(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(expected.out, got.out) << file;
+    EXPECT_EQ(expected.bits, got.bits) << file;
+    compared++;
+  }
+  EXPECT_GT(compared, 0);
+  printf("compared the rows of %d of %zu real pedigrees\n", compared, files.size());
 }
 
 }  // namespace
