@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "layout/placement.h"
+#include "store/qlmc_format.h"
 #include "pedigree_builder.h"
 
 namespace {
@@ -93,6 +96,27 @@ TEST(Tidy, SnapshotGivesBackTheOldLayout) {
   EXPECT_EQ(0.75f, inds[6].x);
   EXPECT_EQ(0.0f, mars[4].y);
   EXPECT_EQ(1, coordinates_set);
+}
+
+TEST(Tidy, FixtureFromAFile) {
+  FILE *f = fopen(QUILMARK_FIXTURES "/layout_family.qlmc", "r");
+  ASSERT_TRUE(f);
+  ASSERT_EQ(1, read_qlmc(f, FORMAT_QLMC));
+  fclose(f);
+  ASSERT_EQ(1, tidy_layout());
+  const double a = 1.0 / 6;
+  const float ind_y[] = {static_cast<float>(5 * a), static_cast<float>(5 * a), 0.5f,
+                         0.5f, 0.5f, static_cast<float>(a)};
+  for (int i = 1; i <= 6; i++) EXPECT_EQ(ind_y[i - 1], inds[i].y) << i;
+  // Children one row down, children two rows down, and no children.
+  const float mar_y[] = {static_cast<float>(4 * a), static_cast<float>(2 * a),
+                         static_cast<float>(2 * a)};
+  for (int m = 1; m <= 3; m++) EXPECT_EQ(mar_y[m - 1], mars[m].y) << m;
+  // 0.1 .. 0.9 stretched to a .. 1 - a.
+  EXPECT_FLOAT_EQ(static_cast<float>(a), inds[3].x);
+  EXPECT_FLOAT_EQ(static_cast<float>(1 - a), inds[5].x);
+  EXPECT_FLOAT_EQ(0.5f, inds[4].x);
+  EXPECT_FLOAT_EQ(0.5f, mars[3].x);
 }
 
 }  // namespace
