@@ -1,5 +1,7 @@
 """End to end: searching by index and by identity highlights the
 individual found, or tells that there is none."""
+import time
+
 import driver
 from search_common import (EMPTY_SPACE, IDENTITY_FIELD, INDEX_FIELD, PINK,
                            replace_text, screen, start)
@@ -28,6 +30,11 @@ def test_search_by_index():
         p.expect_alert("Sorry. Index does not exist.", exact=("Index",))
         replace_text(p, INDEX_FIELD, "x7")
         p.expect_alert("Sorry. Index does not exist.", exact=("Index",))
+        # Enter on unchanged text does not search again.
+        p.click(*INDEX_FIELD)
+        p.key("End", "Return")
+        time.sleep(0.5)
+        assert not p.dialogs(), p.dialogs()
         p.key("alt+q")
         assert p.wait_exit() == 0
     finally:
