@@ -110,3 +110,20 @@ def shows_no_entry_cursor():
         return False
     return a[15][15] == 255 and a[15][26] == 255 and a[21][21] == 255 and \
         a[10][20] == 0 and a[0][0] == 0
+
+
+def pixel_of(image, x, y):
+    """The (r, g, b) at (x, y) of an image from driver.read_ppm."""
+    w, _, px = image
+    i = (y * w + x) * 3
+    return px[i], px[i + 1], px[i + 2]
+
+
+def keep_shot(p, name):
+    """A screenshot of the main window; copied into $VIEW_E2E_SHOTS when
+    that is set, for a person to look at. Returns its path."""
+    shot = p.screenshot()
+    folder = os.environ.get("VIEW_E2E_SHOTS")
+    if folder:
+        shutil.copy(shot, os.path.join(folder, name))
+    return shot

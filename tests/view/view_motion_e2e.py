@@ -46,7 +46,7 @@ def main():
             check((ind[k]["x"], ind[k]["y"]), (x, y), k)
         check(mars[1][2:], (0.5, 0.6667), "node m2 at 0.95")
         check(mars[0][2:], (0.5, 0.6667), "node m1")
-        p.screenshot("/tmp/view_motion_e2e.png")
+        v.keep_shot(p, "motion.png")
     finally:
         p.kill()
 
