@@ -296,8 +296,10 @@ TEST_F(QlmcFormat, HeaderTests) {
     clear_pedigree();
     EXPECT_EQ(c.accepted ? 1 : 0, ReadString(c.line + body, c.format));
   }
-  // Comment lines before the header line are skipped.
+  // Comment lines before the header line are skipped; a blank line is not
+  // a comment.
   EXPECT_EQ(1, ReadString(std::string(".a comment\n.another\n") + kFamily));
+  EXPECT_EQ(0, ReadString(std::string("\n") + kFamily));
 }
 
 TEST_F(QlmcFormat, CountLinesGiveTheirLeadingInteger) {
@@ -308,6 +310,10 @@ TEST_F(QlmcFormat, CountLinesGiveTheirLeadingInteger) {
   ASSERT_EQ(1, ReadString(text));
   EXPECT_EQ(3, ind_count);
   EXPECT_EQ(7, component_count);  // nonzero: taken unchanged
+  // A blank line counts as a line: as the unused one it is read and
+  // dropped; among the records it refuses the file.
+  EXPECT_EQ(1, ReadString(Replace(kFamily, "    0 = not used \n    1 = gen", "\n    1 = gen")));
+  EXPECT_EQ(0, ReadString(Replace(kFamily, ".Individuals\n", ".Individuals\n\n")));
 }
 
 // Marriage x values and individual values, each scaled by their own largest.
