@@ -321,24 +321,22 @@ typedef double AnnealPair __attribute__((vector_size(16)));       // before, aft
 typedef float AnnealPairF __attribute__((vector_size(8)));
 typedef long long AnnealPairMask __attribute__((vector_size(16)));
 
-// The expansion sums of r at x_before and at x_after in one pass. Each
-// lane is the float sum of its own term in index order (the addition in
-// double, the running sum rounded to float), exactly as two separate passes
-// would give; one division and one chain step serve both.
-static void anneal_expansion_pair(int r, float x_before, float x_after,
-                                  float *before, float *after) {
-  const float *xs = run.xs.data(), *ys = run.ys.data();
-  const int *ids = run.ids.data();
-  const int id = run.ids[r], n = ind_count;
-  const double y = run.ys[r];
+// One lane per position of the moving individual: each is the float sum of
+// its own term in index order (the addition in double, the running sum
+// rounded to float), exactly as two separate passes would give; one
+// division and one step of the addition chain serve both.
+void layout_expansion_sums(const float *xs, const float *ys, const int *ids,
+                           int n, int id, float y, float x_before,
+                           float x_after, float *before, float *after) {
   const AnnealPair px = {x_before, x_after};
   const AnnealPair floor_ = {pair_floor, pair_floor};
   const AnnealPair cap = {pair_cap, pair_cap};
   const AnnealPair one = {1.0, 1.0};
   const AnnealPairMask zero = {0, 0};
+  const double yd = y;
   AnnealPair sum = {0, 0};
-  for (int j = 1; j <= n; j++) {
-    double dy = y - ys[j];
+  for (int j = 0; j < n; j++) {
+    double dy = yd - ys[j];
     AnnealPair dx = px - static_cast<double>(xs[j]);
     AnnealPair d2 = dx * dx + dy * dy;
     AnnealPairMask far = d2 > floor_;
@@ -394,7 +392,8 @@ static bool anneal_move(const float w[4], float temperature) {
   place_marriage_nodes_of(ind);
   float c1 = contraction_energy(ind), e1 = edge_energy(ind), s1 = sibship_energy(ind);
   float sum0, sum1;
-  anneal_expansion_pair(r, x_old, x_new, &sum0, &sum1);
+  layout_expansion_sums(run.xs.data() + 1, run.ys.data() + 1, run.ids.data() + 1, n,
+                        run.ids[r], run.ys[r], x_old, x_new, &sum0, &sum1);
   float before = anneal_weighted(w, c0, e0, s0, static_cast<float>((1.0 / n) * sum0));
   float after = anneal_weighted(w, c1, e1, s1, static_cast<float>((1.0 / n) * sum1));
   float de = after - before;

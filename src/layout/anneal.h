@@ -40,6 +40,13 @@ int layout_check_annealing(char *msg, size_t n);
 // is none) into *iterations; 0, leaving it unchanged, when out of int range.
 int layout_read_iterations(const char *text, int *iterations);
 
+// The sums of expansion_energy (before its factor 1 / N) of an individual
+// with idx id at (x_before, y) and at (x_after, y), over the n positions
+// xs, ys with idx ids, in one pass; the annealer's weighing of a move.
+void layout_expansion_sums(const float *xs, const float *ys, const int *ids,
+                           int n, int id, float y, float x_before,
+                           float x_after, float *before, float *after);
+
 // Snaps the rows, spreads duplicates, places the nodes, then makes
 // iterations random moves. Returns 1, or 0 with nothing changed when
 // layout_check_annealing refuses the store.

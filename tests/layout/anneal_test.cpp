@@ -347,4 +347,58 @@ TEST_F(SeededRuns, CrowdedRowEndsTheDraw) {
     EXPECT_EQ(before.v[2 * (i - 1)], inds[i].x);
   }
 }
+// The one-pass sums of a move equal two plain passes, bit for bit, on
+// sums long enough for float rounding to matter in every step.
+TEST(ExpansionSums, EqualThePlainTermBeforeAndAfter) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const int n = 3000;
+  builder_start(n, 0, 1);
+  for (int i = 0; i < n; i++) builder_ind(1, unit(rng), unit(rng));
+  for (int i = 1; i <= 40; i++) inds[i].x = inds[i + 40].x;  // some coincide
+  inds[7].idx = 9;
+  std::vector<float> xs, ys;
+  std::vector<int> ids;
+  for (int i = 1; i <= n; i++) {
+    xs.push_back(inds[i].x);
+    ys.push_back(inds[i].y);
+    ids.push_back(inds[i].idx);
+  }
+  for (float cap : {0.0f, static_cast<float>(n * 1.0 * n / 0.1111)}) {
+    pair_cap = cap;
+    pair_floor = cap > 0 ? 1 / cap : 0;
+    for (int r : {1, 7, 9, 500, n}) {
+      float x_old = inds[r].x, x_new = unit(rng), before, after;
+      layout_expansion_sums(xs.data(), ys.data(), ids.data(), n, inds[r].idx,
+                            inds[r].y, x_old, x_new, &before, &after);
+      float plain_before = expansion_energy(&inds[r]);
+      inds[r].x = x_new;
+      float plain_after = expansion_energy(&inds[r]);
+      inds[r].x = x_old;
+      EXPECT_EQ(plain_before, static_cast<float>((1.0 / n) * before)) << r;
+      EXPECT_EQ(plain_after, static_cast<float>((1.0 / n) * after)) << r;
+      // Summed in double the result differs: the test can tell.
+      double wide = 0;
+      for (int j = 1; j <= n; j++) {
+        if (inds[j].idx == inds[r].idx) continue;
+        double dx = static_cast<double>(x_old) - inds[j].x;
+        double dy = static_cast<double>(inds[r].y) - inds[j].y;
+        double d2 = dx * dx + dy * dy;
+        wide += d2 > pair_floor ? 1 / d2 : pair_cap;
+      }
+      EXPECT_NE(static_cast<float>(wide), before) << r;
+    }
+  }
+  // The total over all pairs is the plain float sum in its order.
+  float total = 0;
+  for (int i = 2; i <= n; i++)
+    for (int j = 1; j < i; j++) {
+      double dx = static_cast<double>(inds[i].x) - inds[j].x;
+      double dy = static_cast<double>(inds[i].y) - inds[j].y;
+      double d2 = dx * dx + dy * dy;
+      total += d2 > pair_floor ? 1 / d2 : pair_cap;
+    }
+  EXPECT_EQ(static_cast<float>((1.0 / n) * total), total_expansion_energy());
+}
+
 }  // namespace
