@@ -31,6 +31,7 @@ def main():
         mars, inds = v.read_qlmc(v.save(p, path))
         check(mars[1][2:], (0.0206, 0.024), "node m2 past the lower left")
         p.key("alt+m", "r")  # Rounding
+        p.click(*W(0.3, 0.5))  # a press alone snaps C1 from its own y
         p.drag([(427, 315), (427, 200), (427, 79)])           # S1 to 0.9
         p.drag([(12, 118), (12, 400), (12, 700)])             # L1 down
         p.drag([W(0.0206, 0.024), (200, 400), W(0.5, 0.5)])   # node m2 to 0.5
@@ -41,7 +42,7 @@ def main():
         ind = v.by_id(inds)
         want = {"M1": (0.98, 0.91), "C2": (0.5, 0.6667), "G1": (0.5, 0.0233),
                 "S1": (0.7, 0.8334), "L1": (0.02, 0.1666),
-                "F1": (0.3, 0.8333), "C1": (0.3, 0.5)}
+                "F1": (0.3, 0.8333), "C1": (0.3, 0.4998)}
         for k, (x, y) in want.items():
             check((ind[k]["x"], ind[k]["y"]), (x, y), k)
         check(mars[1][2:], (0.5, 0.6667), "node m2 at 0.95")

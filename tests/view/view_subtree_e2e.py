@@ -3,6 +3,8 @@
 children's lines, neither spouse), each by the drag's offset."""
 import sys
 
+import driver
+
 import view_e2e as v
 
 W = v.world_to_window
@@ -17,10 +19,19 @@ def check(ind, name, x, y):
 def main():
     p, path = v.start("view_family.qlmc")
     try:
+        p.move(*W(0.9, 0.1))
+        arrow = v.cursor_image()
         p.key("alt+z")  # the middle button moves in an edit mode too
         start = W(0.3, 0.8333)
         end = (start[0] + 61, start[1] + 59)
-        p.drag([start, (start[0] + 30, start[1] + 30), end], button=2)
+        p.move(*start)
+        driver.xdotool("mousedown", 2)
+        p.move(start[0] + 30, start[1] + 30)
+        moving = v.cursor_image()
+        if moving == arrow or v.shows_no_entry_cursor():
+            sys.exit("the middle-button drag shows no move cursor")
+        p.move(*end)
+        driver.xdotool("mouseup", 2)
         mars, inds = v.read_qlmc(v.save(p, path))
         ind = v.by_id(inds)
         dx = end[0] / 610.0 - 0.3
