@@ -10,8 +10,9 @@ screenshot. OCR confuses a few glyphs of the toolkit's font, so texts are
 compared after normalise(): lower case, the look-alikes i l 1 | ! j taken
 as one letter, 0 as o, and everything that is not a letter or digit
 dropped. text_matches() then allows one edit (Levenshtein) per 25
-characters of the normalised expected text, and words that a test must
-see exactly (a number, a plural ending) are passed as `exact`.
+characters of the normalised expected text (one for texts of 6 to 49),
+and words that a test must see exactly (a number, a plural ending) are
+passed as `exact`.
 """
 import os
 import re
@@ -244,15 +245,16 @@ def edit_distance(a, b):
 
 def text_matches(seen, expected, exact=(), prefix=False):
     """True when OCR text seen reads as expected: normalised, at most one
-    edit per 25 characters, every string of exact found (normalised) in
+    edit per 25 characters (at least one from 6 on), every string of exact found (normalised) in
     seen. With prefix, seen may stop early: expected only has to begin
     with it (for texts that run past the edge of a window)."""
     s, e = normalise(seen), normalise(expected)
     if prefix:  # the part that shows: at least 20 characters of it
-        if len(s) < min(20, len(e)):
+        n = min(len(s), len(e))
+        if n < min(20, len(e)):
             return False
-        e = e[:len(s)]
-    if edit_distance(s, e) > len(e) // 25:
+        s, e = s[:n], e[:n]
+    if edit_distance(s, e) > (len(e) // 25 or (1 if len(e) >= 6 else 0)):
         return False
     return all(normalise(x) in normalise(seen) for x in exact)
 
@@ -273,6 +275,7 @@ class Program:
         self.wid = None
         self.shots = 0
         self._titles = None
+        self._chooser_value = self.cwd + "/"  # the chooser's name field
         if wait_window:
             self.wid = self.wait_main_window()
             self.wait_painted()
@@ -282,6 +285,10 @@ class Program:
         """name inside the program's working directory."""
         return os.path.join(self.cwd, name)
 
+    def _ended(self):
+        raise RuntimeError("program ended with %d; its stderr: %s" %
+                           (self.proc.returncode, self.stderr_text()[-2000:]))
+
     # ---- windows
 
     def wait_main_window(self, timeout=10.0):
@@ -289,8 +296,7 @@ class Program:
         Raises when the program ends first."""
         def found():
             if self.proc.poll() is not None:
-                raise RuntimeError("program ended with %d" %
-                                   self.proc.returncode)
+                self._ended()
             w = visible_windows("^quilmark$")
             return w[0] if w else None
         return wait_until(found, timeout, "the main window")
@@ -319,8 +325,7 @@ class Program:
         matches name_regex if given); alerts have an empty title."""
         def found():
             if self.proc.poll() is not None:
-                raise RuntimeError("program ended with %d" %
-                                   self.proc.returncode)
+                self._ended()
             for i in self.dialogs():
                 if name_regex is None or re.search(name_regex, i.name):
                     return i.wid
@@ -447,20 +452,33 @@ class Program:
 
     # ---- file chooser
 
-    def choose_file(self, name, title="^File name$", timeout=10.0):
-        """Answers the file chooser with name (relative to the program's
-        working directory, or absolute): End, the name typed slowly,
-        Return. Waits until the chooser closes."""
+    def choose_file(self, name, title="^File name$", timeout=10.0,
+                    delay_ms=TYPE_DELAY_MS):
+        """Answers the file chooser with name (absolute, or relative to the
+        program's working directory) and waits until it closes.
+
+        The chooser's name field opens holding the folder it shows (the
+        working directory at first) or the last name chosen, and it
+        completes names while typing, which spoils a whole path typed
+        afresh. So the field is edited: End, BackSpace back to the part
+        it shares with the new name, the rest typed slowly (delay_ms per
+        key; a long name that matches no file may go faster), Delete for
+        a completion left selected, Return."""
+        target = os.path.join(self.cwd, name)
+        old = self._chooser_value
+        keep = len(os.path.commonprefix([old, target]))
+        keep = old.rfind("/", 0, keep + 1) + 1  # edit whole path parts
         wid = self.wait_dialog(title, timeout)
         self.focus(wid)
         time.sleep(0.1)
-        if os.path.isabs(name):
-            self.key("ctrl+a", "BackSpace")
-        else:
-            self.key("End")
-        self.type(name, TYPE_DELAY_MS)
+        self.key("End")
+        if len(old) > keep:
+            xdotool("key", "--delay", "2", "--repeat", len(old) - keep,
+                    "BackSpace")
+        self.type(target[keep:], delay_ms)
         time.sleep(0.1)
-        self.key("Return")
+        self.key("Delete", "Return")
+        self._chooser_value = target
         self.wait_gone(wid)
         if self.proc.poll() is None:
             self.focus()

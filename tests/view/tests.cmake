@@ -40,3 +40,24 @@ quilmark_e2e_test(view_subtree_e2e view/view_subtree_e2e.py)
 quilmark_e2e_test(view_colour_e2e view/view_colour_e2e.py)
 quilmark_e2e_test(view_fields_e2e view/view_fields_e2e.py)
 quilmark_e2e_test(view_align_e2e view/view_align_e2e.py)
+
+foreach(case round_trip_from_the_command_line
+        refusal_through_open_then_a_good_file
+        trabeck_import_export_then_save
+        save_as_to_names_that_cannot_be_opened names_too_long_are_refused
+        failed_writes_keep_the_old_file_and_path
+        text_shortcut_before_and_after_a_load)
+  quilmark_e2e_test(e2e_files.${case} view/e2e_files_test.py test_${case})
+endforeach()
+# Every file the reader refuses, given on the command line; a trabeck
+# file is read as the own format there.
+foreach(file refused-count-negative refused-count-overflow refused-count-text
+        refused-generation refused-header refused-idx
+        refused-individual-line refused-indlist refused-long-id
+        refused-marlist refused-marriage-line refused-parent refused-spouse
+        refused-truncated)
+  quilmark_e2e_test(e2e_files.refused.${file} view/e2e_files_test.py
+                    refused ${file}.qlmc)
+endforeach()
+quilmark_e2e_test(e2e_files.refused.trabeck1 view/e2e_files_test.py
+                  refused trabeck1.tbk)
