@@ -250,22 +250,42 @@ def text_matches(seen, expected, exact=(), prefix=False):
     with it (for texts that run past the edge of a window)."""
     s, e = normalise(seen), normalise(expected)
     if prefix:  # the part that shows: at least 20 characters of it
-        n = min(len(s), len(e))
-        if n < min(20, len(e)):
+        if len(s) < min(20, len(e)):
             return False
-        s, e = s[:n], e[:n]
-    if edit_distance(s, e) > (len(e) // 25 or (1 if len(e) >= 6 else 0)):
+        e = e[:len(s)]
+        allowed = len(e) // 25 or 1
+        # The best cut of seen: OCR may have added or lost a character.
+        dist = min(edit_distance(s[:j], e)
+                   for j in range(max(0, len(e) - 3), len(e) + 4))
+    else:
+        allowed = len(e) // 25 or (1 if len(e) >= 6 else 0)
+        dist = edit_distance(s, e)
+    if dist > allowed:
         return False
     return all(normalise(x) in normalise(seen) for x in exact)
 
 
 # -------------------------------------------------------------- program
 
+_display_ok = False
+
+
+def wait_display(timeout=10.0):
+    """Waits until the X server answers (once per process)."""
+    global _display_ok
+    if not _display_ok:
+        wait_until(lambda: subprocess.run(
+            ["xdotool", "getdisplaygeometry"], capture_output=True
+        ).returncode == 0, timeout, "the X server")
+        _display_ok = True
+
+
 class Program:
     """The program started in its own working directory (a fresh temporary
     one unless cwd is given); stdout and stderr go to files there."""
 
     def __init__(self, *args, cwd=None, wait_window=True, preexec_fn=None):
+        wait_display()
         self.cwd = cwd or tempfile.mkdtemp(prefix="quilmark-e2e-")
         self.out = open(os.path.join(self.cwd, "stdout.log"), "w")
         self.err = open(os.path.join(self.cwd, "stderr.log"), "w")

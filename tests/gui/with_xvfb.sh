@@ -3,7 +3,7 @@
 # the server down however the command ends.
 set -u
 work=$(mktemp -d "${TMPDIR:-/tmp}/quilmark-gui.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
