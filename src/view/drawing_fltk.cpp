@@ -149,6 +149,7 @@ int Drawing::handle(int event) {
 }
 
 void full_repaint() {
+  if (drawing == nullptr) return;
   drawing->hide();
   drawing->show();
 }

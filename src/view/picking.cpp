@@ -7,7 +7,6 @@
 #include "view/edits.h"
 #include "view/mapping.h"
 #include "view/moves.h"
-#include "view/paint.h"
 #include "view/session.h"
 
 Individual *picked_individual = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,19 @@ TEST_F(DrawingCore, PedigreeInIndexOrderThenTheHighlightForTwoDraws) {
     EXPECT_EQ(draw == 1, highlight_shown) << draw;
     EXPECT_EQ(draw == 1 ? 2 : 0, selected_individual) << draw;
   }
+}
+
+TEST_F(DrawingCore, PositionsOutOfReachAreClampedBeforeConversion) {
+  Individual *lost = person(SEX_MALE, std::nanf(""), 1e30f);
+  Individual *far = person(SEX_MALE, 0.5f, 0.5f);
+  Marriage *m = marry(lost, far, -1e30f, 0.5f);
+  view_draw_individual(far, VIEW_BLACK);
+  view_draw_individual(lost, VIEW_BLACK);
+  EXPECT_EQ((Calls{"line 305 315 -16384 315", "rectf 300 310 10 10",
+                   "line -16384 -16364 -16384 315",
+                   "rectf -16389 -16369 10 10"}),
+            Kinds(rec.calls));
+  (void)m;
 }
 
 TEST_F(DrawingCore, DrawTakesTheViewSize) {
