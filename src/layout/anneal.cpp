@@ -217,7 +217,7 @@ struct AnnealRun {
   int slots;                     // grid of the moves
 };
 
-static AnnealRun run;
+static AnnealRun run;  // the state of the present (or last) run
 
 // slots = 3 x the largest number of individuals on one row centre; at
 // least one individual per row, so that the grid has a step.

@@ -162,6 +162,21 @@ TEST_F(SeededRuns, FastRunEqualsThePlainAlgorithmBitForBit) {
   }
 }
 
+// A larger pedigree and a long run: many accepted moves churn the table of
+// taken positions.
+TEST_F(SeededRuns, LongRunEqualsThePlainAlgorithm) {
+  std::mt19937 rng(77);
+  RandomPedigree(rng, 150, 4);
+  test_seed = 9;
+  PositionSnapshot start;
+  save_positions(&start);
+  ASSERT_EQ(1, anneal_layout(2000, 50.0f, 0.999f, 0.01f, 0.01f, 100.0f, 25.0f));
+  Layout fast = Take();
+  restore_positions(&start);
+  PlainAnneal(2000, 50.0f, 0.999f, 0.01f, 0.01f, 100.0f, 25.0f);
+  EXPECT_TRUE(SameBits(fast, Take()));
+}
+
 
 TEST(RowGeometry, FourGenerations) {
   builder_start(3, 1, 4);
