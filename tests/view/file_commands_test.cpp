@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "store/qlmc_format.h"
+#include "store/store.h"
+#include "view/moves.h"
 #include "view/session.h"
 
 namespace {
@@ -136,6 +140,87 @@ TEST(FileCommands, ReadOnlyFileIsRefused) {
   ASSERT_EQ(0, chmod(path.c_str(), 0444));
   EXPECT_EQ(FILE_CANNOT_OPEN, view_write_pedigree(path.c_str(), FORMAT_QLMC));
   EXPECT_EQ("old", Slurp(path));
+}
+
+std::string Fixture(const char *name) {
+  return std::string(QUILMARK_FIXTURES) + "/" + name;
+}
+
+TEST(FileCommands, LoadMakesEveryRecordPresentAndSetsTheLimits) {
+  struct {
+    const char *file;
+    int format, dropped, generations;
+  } cases[] = {{"family.qlmc", FORMAT_QLMC, 0, 2},
+               {"trabeck1.tbk", FORMAT_TRABECK, 1, 3},
+               {"trabeck3.tbk", FORMAT_TRABECK, 3, 3}};
+  for (const auto &c : cases) {
+    int dropped = -1;
+    pedigree_loaded = false;
+    ASSERT_EQ(FILE_DONE, view_load_pedigree(Fixture(c.file).c_str(), c.format,
+                                            &dropped))
+        << c.file;
+    EXPECT_TRUE(pedigree_loaded);
+    EXPECT_EQ(c.dropped, dropped) << c.file;
+    EXPECT_EQ(c.generations, highest_generation) << c.file;
+    EXPECT_EQ(static_cast<float>(1 - 0.27 / c.generations), y_max_limit);
+    EXPECT_EQ(static_cast<float>(0.07 / c.generations), y_min_limit);
+    for (int k = 1; k <= ind_count; k++)
+      EXPECT_EQ(STATUS_PRESENT, inds[k].status) << c.file << " ind " << k;
+    for (int k = 1; k <= mar_count; k++)
+      EXPECT_EQ(STATUS_PRESENT, mars[k].status) << c.file << " mar " << k;
+  }
+}
+
+TEST(FileCommands, RefusedFileLeavesNoPedigree) {
+  int dropped = -1;
+  pedigree_loaded = true;
+  EXPECT_EQ(FILE_BAD_FORMAT,
+            view_load_pedigree(Fixture("refused-truncated.qlmc").c_str(),
+                               FORMAT_QLMC, &dropped));
+  EXPECT_FALSE(pedigree_loaded);
+  EXPECT_EQ(0, ind_count);
+  EXPECT_EQ(0, mar_count);
+  // A trabeck file is no pedigree in the own format.
+  EXPECT_EQ(FILE_BAD_FORMAT, view_load_pedigree(Fixture("trabeck1.tbk").c_str(),
+                                                FORMAT_QLMC, &dropped));
+}
+
+TEST(FileCommands, SaveWritesTheCanonicalFile) {
+  std::string dir = TempDir(), path = dir + "/family.qlmc";
+  int dropped;
+  ASSERT_EQ(FILE_DONE, view_load_pedigree(Fixture("family.qlmc").c_str(),
+                                          FORMAT_QLMC, &dropped));
+  // The name written is the path as given: relative here, as in the file.
+  char *cwd = getcwd(nullptr, 0);
+  ASSERT_EQ(0, chdir(dir.c_str()));
+  EXPECT_EQ(FILE_DONE, view_write_pedigree("family.qlmc", FORMAT_QLMC));
+  ASSERT_EQ(0, chdir(cwd));
+  free(cwd);
+  EXPECT_EQ(Slurp(Fixture("family.qlmc")), Slurp(path));
+}
+
+TEST(FileCommands, FailedWriteKeepsTheOldFileAndPath) {
+  std::string dir = TempDir(), path = dir + "/family.qlmc";
+  std::ofstream(path) << "old contents";
+  int dropped;
+  ASSERT_EQ(FILE_DONE, view_load_pedigree(Fixture("family.qlmc").c_str(),
+                                          FORMAT_QLMC, &dropped));
+  ASSERT_TRUE(set_current_path(path.c_str()));
+  // Writes past 64 bytes fail as on a full disk.
+  struct rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = {64, saved.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  int save = view_write_pedigree(path.c_str(), FORMAT_QLMC);
+  int save_as = view_save_as((dir + "/new.qlmc").c_str(), FORMAT_TRABECK);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(FILE_WRITE_FAILED, save);
+  EXPECT_EQ(FILE_WRITE_FAILED, save_as);
+  EXPECT_EQ("old contents", Slurp(path));
+  EXPECT_NE(0, access((dir + "/new.qlmc").c_str(), F_OK));
+  EXPECT_EQ(path, current_path);
 }
 
 }  // namespace

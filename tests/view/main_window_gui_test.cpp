@@ -257,6 +257,25 @@ TEST(FileCommands, FailedSaveAlertsWithThePath) {
   EXPECT_EQ(" Unable to open /nonexistent/dir/out.qlmc ", alerts[0]);
 }
 
+TEST(FileCommands, OpenSwitchesTheMenusAndWarnsOfDroppedTraits) {
+  Window();
+  RestoreStartMenus();
+  alerts.clear();
+  drawing->hide();
+  open_named_pedigree(QUILMARK_FIXTURES "/trabeck3.tbk", FORMAT_TRABECK);
+  EXPECT_TRUE(pedigree_loaded);
+  ASSERT_EQ(1u, alerts.size());
+  EXPECT_EQ("Warning: information on 3 traits has been dropped", alerts[0]);
+  EXPECT_FALSE(main_menu[1].active());
+  EXPECT_TRUE(main_menu[6].active());
+  EXPECT_TRUE(drawing->visible());
+  // A loaded pedigree stays: Open no longer acts.
+  open_cb(menu_bar, &main_menu);
+  EXPECT_EQ(1u, alerts.size());
+  pedigree_loaded = false;
+  RestoreStartMenus();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
