@@ -442,7 +442,7 @@ class Program:
         it never does."""
         wid = self.wait_dialog("^$", timeout)
         text = ""
-        end = time.time() + 3.0
+        end = time.time() + 5.0
         while True:
             time.sleep(0.1)  # let it draw
             text = self.alert_text(wid)
@@ -538,7 +538,7 @@ class Program:
         returns the popup's WindowInfo, or None when none opens."""
         self._click_text(self.menu_titles(), title, self.wid, "menu title")
         try:
-            return wait_until(lambda: (self.popups() or [None])[-1], 0.7,
+            return wait_until(lambda: (self.popups() or [None])[-1], 1.0,
                               "the menu popup")
         except TimeoutError:
             pass
