@@ -1,0 +1,71 @@
+"""Cancel, Escape and an overlong output name write and change nothing;
+an output that cannot be written is reported and leaves the menus."""
+import os
+import time
+
+from text_e2e import (CANCEL, OK, OUTPUT_NAME, confirm_alert, open_dialog,
+                      start, wait_file, window_gone)
+
+# Cancel and Escape: nothing written, and the next dialog starts afresh.
+p = start(list_text="A 0 0 1 1 a\n")
+try:
+    out = os.path.join(p.cwd, "output.qlmc")
+    w = open_dialog(p)
+    p.click(*CANCEL, wid=w)
+    window_gone(p, w)
+    w = open_dialog(p)
+    p.key("Escape")
+    window_gone(p, w)
+    time.sleep(0.3)
+    assert not os.path.exists(out)
+    assert sorted(os.listdir(p.cwd)) == ["input.txt", "stderr.log", "stdout.log"]
+    # Still unloaded: Save does nothing, the import can be made now.
+    p.key("alt+s")
+    time.sleep(0.3)
+    assert not os.path.exists(out)
+    w = open_dialog(p)
+    p.key("Return")
+    wait_file(out)
+    assert p.proc.poll() is None
+finally:
+    p.kill()
+
+# An output name longer than 511 characters: an alert, then as cancelled.
+p = start(list_text="A 0 0 1 1 a\n")
+try:
+    w = open_dialog(p)
+    p.click(*OUTPUT_NAME, wid=w)
+    p.key("ctrl+a", "BackSpace")
+    p.type("o" * 520)
+    before = set(p.other_windows())
+    p.click(*OK, wid=w)
+    confirm_alert(p, before, "output name is longer than 511 characters")
+    time.sleep(0.3)
+    assert p.proc.poll() is None
+    assert sorted(os.listdir(p.cwd)) == ["input.txt", "stderr.log", "stdout.log"]
+    w = open_dialog(p)  # nothing changed: the import is still offered
+    p.key("Escape")
+    window_gone(p, w)
+finally:
+    p.kill()
+
+# An output that cannot be written: the alert, the pedigree stays loaded
+# but the menus stay as they were.
+p = start(list_text="A 0 0 1 1 a\n")
+try:
+    os.mkdir(os.path.join(p.cwd, "output.qlmc"))
+    w = open_dialog(p)
+    before = set(p.other_windows())
+    p.click(*OK, wid=w)
+    confirm_alert(p, before, "unable to open output")
+    time.sleep(0.3)
+    assert p.proc.poll() is None
+    p.focus()
+    before = set(p.other_windows())
+    p.key("alt+t")  # does nothing now
+    time.sleep(0.5)
+    assert set(p.other_windows()) <= before
+    assert os.path.isdir(os.path.join(p.cwd, "output.qlmc"))
+finally:
+    p.kill()
+print("ok")
