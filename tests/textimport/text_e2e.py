@@ -7,7 +7,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver import Program, fixture, wait_until, window_geometry, xdotool  # noqa: E402
+from driver import Program, fixture, wait_until  # noqa: E402
 
 # Centres of the dialog's widgets, in dialog coordinates.
 OK = (250, 312)
@@ -33,17 +33,22 @@ def start(list_text=None, list_fixture=None):
     return Program(cwd=d)
 
 
+def window_ids(p):
+    """Ids of the visible windows besides the main one."""
+    return set(i.wid for i in p.other_windows())
+
+
 def new_window(p, before, size=None, timeout=10.0):
     """A visible window that was not in before (of the given size)."""
     def found():
         if p.proc.poll() is not None:
             raise RuntimeError("program ended with %d" % p.proc.returncode)
-        for w in p.other_windows():
-            if w in before:
+        for i in p.other_windows():
+            if i.wid in before or i.popup:
                 continue
-            if size and window_geometry(w)[2:] != size:
+            if size and (i.w, i.h) != size:
                 continue
-            return w
+            return i.wid
         return None
     return wait_until(found, timeout, "a new window")
 
@@ -51,7 +56,7 @@ def new_window(p, before, size=None, timeout=10.0):
 def open_dialog(p):
     """Import > Text by its shortcut; returns the dialog's window."""
     p.focus()
-    before = set(p.other_windows())
+    before = window_ids(p)
     p.key("alt+t")
     w = new_window(p, before, (325, 350))
     time.sleep(0.2)
@@ -60,7 +65,7 @@ def open_dialog(p):
 
 
 def window_gone(p, w, timeout=10.0):
-    wait_until(lambda: w not in p.other_windows(), timeout, "the window to close")
+    wait_until(lambda: w not in window_ids(p), timeout, "the window to close")
 
 
 SHOTS = tempfile.mkdtemp(prefix="quilmark-shots-")
@@ -104,3 +109,9 @@ def colour_count(p, rgb):
 
 def wait_file(path, timeout=10.0):
     wait_until(lambda: os.path.exists(path), timeout, path)
+
+
+def files(p):
+    """The files in the program's folder, screenshots left out."""
+    return sorted(f for f in os.listdir(p.cwd)
+                  if not f.endswith((".png", ".ppm", ".xwd")))

@@ -3,8 +3,8 @@ an output that cannot be written is reported and leaves the menus."""
 import os
 import time
 
-from text_e2e import (CANCEL, OK, OUTPUT_NAME, confirm_alert, open_dialog,
-                      start, wait_file, window_gone)
+from text_e2e import (CANCEL, OK, OUTPUT_NAME, confirm_alert, files,
+                      open_dialog, start, wait_file, window_gone, window_ids)
 
 # Cancel and Escape: nothing written, and the next dialog starts afresh.
 p = start(list_text="A 0 0 1 1 a\n")
@@ -18,7 +18,7 @@ try:
     window_gone(p, w)
     time.sleep(0.3)
     assert not os.path.exists(out)
-    assert sorted(os.listdir(p.cwd)) == ["input.txt", "stderr.log", "stdout.log"]
+    assert files(p) == ["input.txt", "stderr.log", "stdout.log"]
     # Still unloaded: Save does nothing, the import can be made now.
     p.key("alt+s")
     time.sleep(0.3)
@@ -37,12 +37,12 @@ try:
     p.click(*OUTPUT_NAME, wid=w)
     p.key("ctrl+a", "BackSpace")
     p.type("o" * 520)
-    before = set(p.other_windows())
+    before = window_ids(p)
     p.click(*OK, wid=w)
     confirm_alert(p, before, "output name is longer than 511 characters")
     time.sleep(0.3)
     assert p.proc.poll() is None
-    assert sorted(os.listdir(p.cwd)) == ["input.txt", "stderr.log", "stdout.log"]
+    assert files(p) == ["input.txt", "stderr.log", "stdout.log"]
     w = open_dialog(p)  # nothing changed: the import is still offered
     p.key("Escape")
     window_gone(p, w)
@@ -55,16 +55,16 @@ p = start(list_text="A 0 0 1 1 a\n")
 try:
     os.mkdir(os.path.join(p.cwd, "output.qlmc"))
     w = open_dialog(p)
-    before = set(p.other_windows())
+    before = window_ids(p)
     p.click(*OK, wid=w)
     confirm_alert(p, before, "unable to open output")
     time.sleep(0.3)
     assert p.proc.poll() is None
     p.focus()
-    before = set(p.other_windows())
+    before = window_ids(p)
     p.key("alt+t")  # does nothing now
     time.sleep(0.5)
-    assert set(p.other_windows()) <= before
+    assert window_ids(p) <= before
     assert os.path.isdir(os.path.join(p.cwd, "output.qlmc"))
 finally:
     p.kill()

@@ -6,7 +6,7 @@ import time
 
 from text_e2e import (INPUT_BROWSE, NORMAL, OK, OUTPUT_BROWSE, fixture,
                       new_window, open_dialog, read, start, wait_file,
-                      wait_until, window_gone)
+                      wait_until, window_gone, window_ids)
 
 AFFECTED = (237, 227)
 # The chooser's red, green and blue fields, its OK and Cancel buttons.
@@ -15,7 +15,7 @@ CHOOSER_OK, CHOOSER_CANCEL = (55, 177), (160, 177)
 
 
 def choose_colour(p, dialog, button, values, confirm):
-    before = set(p.other_windows())
+    before = window_ids(p)
     p.click(*button, wid=dialog)
     c = new_window(p, before, (215, 200))
     time.sleep(0.3)
@@ -51,7 +51,7 @@ finally:
 
 def choose_file(p, dialog, button):
     """Picks the one file that the chooser lists below "../"."""
-    before = set(p.other_windows())
+    before = window_ids(p)
     p.click(*button, wid=dialog)
     c = new_window(p, before, (490, 380))
     time.sleep(0.5)

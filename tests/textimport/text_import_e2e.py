@@ -4,7 +4,8 @@ import os
 import time
 
 from text_e2e import (AFFECTION, LABELS, OK, SEX, colour_count, fixture,
-                      open_dialog, read, start, wait_file, window_gone)
+                      open_dialog, read, start, wait_file, window_gone,
+                      window_ids)
 
 CASES = [("text_all", ()), ("text_none", (SEX, AFFECTION, LABELS)),
          ("text_sex", (AFFECTION, LABELS)), ("text_affection", (SEX, LABELS)),
@@ -41,10 +42,10 @@ for name, toggles in CASES:
         wait_file(out)
         assert read(out) == read(fixture(name + ".qlmc")), name
         # Open and Import are inactive: no chooser, no dialog.
-        before = set(p.other_windows())
+        before = window_ids(p)
         p.key("alt+o")
         time.sleep(0.5)
-        assert set(p.other_windows()) <= before
+        assert window_ids(p) <= before
         assert p.proc.poll() is None
     finally:
         p.kill()

@@ -2,7 +2,7 @@
 status 1, with nothing written."""
 import os
 
-from text_e2e import OK, confirm_alert, open_dialog, start
+from text_e2e import (OK, confirm_alert, open_dialog, start, window_ids)
 
 FATAL = [
     ("K K 0 1 1 x\n", "k cannot be its own parent"),
@@ -18,7 +18,7 @@ for text, words in FATAL:
     p = start(list_text=text)
     try:
         w = open_dialog(p)
-        before = set(p.other_windows())
+        before = window_ids(p)
         p.click(*OK, wid=w)
         confirm_alert(p, before, words)
         assert p.wait_exit() == 1, words
