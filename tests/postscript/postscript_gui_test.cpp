@@ -324,6 +324,8 @@ TEST(PrintDialog, WidgetsDefaultsAndMediumSizes) {
   EXPECT_EQ(80, d->medium_choice->w());
   EXPECT_EQ(0, d->medium_choice->value());
   EXPECT_EQ(FL_WHEN_CHANGED, d->medium_choice->when());
+  EXPECT_EQ(set_medium_size, d->medium_choice->callback());
+  EXPECT_EQ(medium_menu, d->medium_choice->menu());
   EXPECT_STREQ("medium: ", d->medium_choice->label());
   const char *items[] = {"default", "letter", "a4", "legal", "statement",
                          "tabloid", "ledger", "folio", "quarto", "10x14"};
