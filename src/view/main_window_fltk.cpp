@@ -104,10 +104,29 @@ static Fl_Input *main_window_field(int x, int w, Fl_Callback *cb) {
   return field;
 }
 
+// The toolkit's menu bar matches the underlined letters of its titles before
+// the entries' own shortcuts, so Alt+Shift+F would open "&File" instead of
+// choosing "&Free", and Alt+Shift+E "&Edit" instead of "Make &Eps". An
+// entry's own shortcut is tried first here.
+class MainMenuBar : public Fl_Menu_Bar {
+ public:
+  MainMenuBar(int x, int y, int w, int h) : Fl_Menu_Bar(x, y, w, h) {}
+  int handle(int event) override {
+    if (event == FL_SHORTCUT && menu()) {
+      const Fl_Menu_Item *item = menu()->test_shortcut();
+      if (item && !item->submenu()) {
+        picked(item);
+        return 1;
+      }
+    }
+    return Fl_Menu_Bar::handle(event);
+  }
+};
+
 Fl_Window *build_main_window() {
   main_window = new Fl_Window(610, 610, "quilmark");
   drawing = new Drawing(0, 30, 610, 610);
-  menu_bar = new Fl_Menu_Bar(0, 0, 310, 25);
+  menu_bar = new MainMenuBar(0, 0, 310, 25);
   menu_bar->menu(main_menu);
   index_input = main_window_field(312, 48, select_by_index);
   identity_input = main_window_field(362, 121, select_by_identity);

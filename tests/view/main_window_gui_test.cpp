@@ -16,6 +16,7 @@
 #include "view/drawing.h"
 #include "view/file_commands.h"
 #include "view/main_window.h"
+#include "view/moves.h"
 #include "view/session.h"
 
 static std::vector<std::string> alerts;  // texts of the alerts shown
@@ -216,6 +217,30 @@ TEST(MainWindow, ShortcutsBeforeAndAfterALoad) {
     EXPECT_EQ(c.after, Reached(c.state, c.key, c.text)) << c.text;
   RestoreStartMenus();
   Fl::e_state = 0;
+}
+
+// An entry's own shortcut wins over a title's underlined letter: Alt+Shift+F
+// chooses "&Free" rather than opening "&File".
+TEST(MainWindow, EntryShortcutsWinOverTitleLetters) {
+  Window();
+  main_window->show();  // the bar tests title letters only when it shows
+  Fl::check();
+  RestoreStartMenus();
+  enable_pedigree_menus();
+  motion_mode = MOTION_HORIZONTAL;
+  Fl::e_state = FL_ALT | FL_SHIFT;
+  Fl::e_keysym = 'f';
+  Fl::e_text = const_cast<char *>("F");
+  Fl::e_length = 1;
+  EXPECT_EQ(1, menu_bar->handle(FL_SHORTCUT));
+  EXPECT_EQ(MOTION_FREE, motion_mode);
+  EXPECT_TRUE(main_menu[36].value());
+  main_menu[36].clear();
+  main_menu[37].set();
+  motion_mode = MOTION_HORIZONTAL;
+  RestoreStartMenus();
+  Fl::e_state = 0;
+  main_window->hide();
 }
 
 TEST(FileCommands, FailedOpensAlertAndKeepTheMenus) {
