@@ -11,8 +11,6 @@
 #include "textimport/text_checks.h"
 #include "textimport/text_entry.h"
 
-TextPedigree::TextPedigree() { init(10, 10); }
-
 TextPedigree::~TextPedigree() { release(); }
 
 void TextPedigree::release() {

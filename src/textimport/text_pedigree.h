@@ -19,8 +19,6 @@ class TextPedigree {
   int *sexes = nullptr;       // Sex code of each entry
   int *affections = nullptr;  // AffectionStatus of each entry
 
-  // An empty table (entry 0 only, capacity 10).
-  TextPedigree();
   // Reads the list at path under the column options, checks and orders it
   // and builds the table. On failure *error holds the alert text and the
   // table is empty; *error is left empty on success.

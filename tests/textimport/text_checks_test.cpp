@@ -126,8 +126,8 @@ TEST(TextChecks, Errors) {
 // A random list: generations of individuals with parents among earlier
 // ones, shuffled, sometimes with unlisted parents, "0" words, a repeated
 // name, an own parent or a cycle.
-std::vector<Line> RandomList(std::mt19937 *rng) {
-  std::uniform_int_distribution<int> size(1, 40), pct(0, 99);
+std::vector<Line> RandomList(std::mt19937 *rng, bool large) {
+  std::uniform_int_distribution<int> size(1, large ? 300 : 40), pct(0, 99);
   int n = size(*rng);
   std::vector<Line> lines;
   for (int i = 0; i < n; i++) {
@@ -137,8 +137,10 @@ std::vector<Line> RandomList(std::mt19937 *rng) {
       l.father = "i" + std::to_string(earlier(*rng));
       l.mother = pct(*rng) < 10 ? "u" + std::to_string(i) : "i" + std::to_string(earlier(*rng));
     }
+    if (pct(*rng) < 3) l.mother = l.father;  // one parent in both roles
     lines.push_back(l);
   }
+  if (pct(*rng) < 5) lines[0].name = "0";  // the parent of every "0"
   std::shuffle(lines.begin(), lines.end(), *rng);
   int fault = pct(*rng);
   std::uniform_int_distribution<int> any(0, n - 1);
@@ -166,7 +168,7 @@ TEST(TextChecks, SameResultAsTheLiteralAlgorithm) {
   std::mt19937 rng(20261227);
   int cycles = 0, failures = 0;
   for (int round = 0; round < 3000; round++) {
-    std::vector<Line> lines = RandomList(&rng);
+    std::vector<Line> lines = RandomList(&rng, round % 10 == 0);
     std::vector<TextEntry> fast = Entries(lines), slow = Entries(lines);
     int n = static_cast<int>(lines.size());
     std::string fast_error, slow_error;
