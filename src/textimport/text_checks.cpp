@@ -9,12 +9,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-typedef std::unordered_map<std::string_view, int> TextNameMap;
+#include "textimport/text_names.h"
 
 static std::string text_name_message(const char *format, const char *name) {
   int n = snprintf(nullptr, 0, format, name);
@@ -23,9 +21,9 @@ static std::string text_name_message(const char *format, const char *name) {
   return text;
 }
 
-// The checks; fills names (name -> index of its entry) when they pass.
-static int text_check(int count, TextEntry *entries, TextNameMap *names,
-                      std::string *error) {
+// The checks; fills index (name -> index of its entry) over names.
+static int text_check(int count, TextEntry *entries, std::vector<char *> *names,
+                      TextNameIndex *index, std::string *error) {
   for (int i = 0; i < count; i++) {
     const TextEntry &e = entries[i];
     if (!strcmp(e.name, e.father) || !strcmp(e.name, e.mother)) {
@@ -35,12 +33,14 @@ static int text_check(int count, TextEntry *entries, TextNameMap *names,
   }
   // The pairwise test fails first at the earliest entry whose name occurs
   // again further down.
-  names->reserve(static_cast<size_t>(count));
+  names->resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; i++) (*names)[i] = entries[i].name;
+  index->rebind(names->data());
+  index->reserve(static_cast<size_t>(count));
   int first_repeated = -1;
   for (int i = 0; i < count; i++) {
-    auto placed = names->emplace(std::string_view(entries[i].name), i);
-    int first = placed.first->second;
-    if (!placed.second && (first_repeated < 0 || first < first_repeated))
+    int first = index->insert(i);
+    if (first != i && (first_repeated < 0 || first < first_repeated))
       first_repeated = first;
   }
   if (first_repeated >= 0) {
@@ -52,23 +52,19 @@ static int text_check(int count, TextEntry *entries, TextNameMap *names,
 }
 
 int check_text_entries(int count, TextEntry *entries, std::string *error) {
-  TextNameMap names;
-  return text_check(count, entries, &names, error);
-}
-
-// Index of the entry named word, or -1.
-static int text_lookup(const TextNameMap &names, const char *word) {
-  auto it = names.find(std::string_view(word));
-  return it == names.end() ? -1 : it->second;
+  std::vector<char *> names;
+  TextNameIndex index(nullptr);
+  return text_check(count, entries, &names, &index, error);
 }
 
 int order_text_entries(int count, TextEntry *entries, std::string *error) {
-  TextNameMap names;
-  if (!text_check(count, entries, &names, error)) return 0;
+  std::vector<char *> names;
+  TextNameIndex index(nullptr);
+  if (!text_check(count, entries, &names, &index, error)) return 0;
   std::vector<int> father(count), mother(count), at(count), pos(count);
   for (int e = 0; e < count; e++) {
-    father[e] = text_lookup(names, entries[e].father);
-    mother[e] = text_lookup(names, entries[e].mother);
+    father[e] = index.find(entries[e].father);
+    mother[e] = index.find(entries[e].mother);
     at[e] = pos[e] = e;
   }
   for (int i = 0; i + 1 < count; i++) {

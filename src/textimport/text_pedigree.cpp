@@ -29,7 +29,7 @@ void TextPedigree::release() {
   names = labels = nullptr;
   father_idx = mother_idx = sexes = affections = nullptr;
   count = 0;
-  by_name.clear();
+  by_name = TextNameIndex(nullptr);
 }
 
 // Reallocates the six arrays to cap elements, keeping entries 0..count.
@@ -53,6 +53,7 @@ void TextPedigree::init(unsigned cap, unsigned grow) {
   release();
   growth = grow < 10 ? 10 : grow;
   text_resize(this, cap < 10 ? 10 : cap);
+  by_name.rebind(names);
   names[0] = strdup("0");
   labels[0] = nullptr;
   father_idx[0] = mother_idx[0] = sexes[0] = affections[0] = 0;
@@ -62,20 +63,23 @@ void TextPedigree::init(unsigned cap, unsigned grow) {
 void TextPedigree::append(const char *name, int father, int mother, int sex,
                           int affection, const char *label) {
   count++;
-  if (count == capacity) text_resize(this, capacity + growth);
+  if (count == capacity) {
+    text_resize(this, capacity + growth);
+    by_name.rebind(names);
+  }
   names[count] = strdup(name);
   labels[count] = strdup(label);
   father_idx[count] = father;
   mother_idx[count] = mother;
   sexes[count] = sex;
   affections[count] = affection;
-  by_name.emplace(std::string_view(names[count]), static_cast<int>(count));
+  by_name.insert(static_cast<int>(count));
 }
 
 int TextPedigree::resolve(const char *word, int sex) {
   if (!is_known_name(word)) return 0;
-  auto it = by_name.find(std::string_view(word));
-  if (it != by_name.end()) return it->second;
+  int found = by_name.find(word);
+  if (found > 0) return found;
   append(word, 0, 0, sex, AFFECTION_UNKNOWN, "");
   return static_cast<int>(count);
 }

@@ -4,8 +4,8 @@
 #define QUILMARK_TEXTIMPORT_TEXT_PEDIGREE_H
 
 #include <string>
-#include <string_view>
-#include <unordered_map>
+
+#include "textimport/text_names.h"
 
 class TextPedigree {
  public:
@@ -38,7 +38,7 @@ class TextPedigree {
                  int sex, int affection, const char *label);
 
  private:
-  std::unordered_map<std::string_view, int> by_name;  // name -> first entry
+  TextNameIndex by_name{nullptr};  // name -> first entry of that name
   void release();
   int resolve(const char *word, int sex);
 };
