@@ -4,6 +4,8 @@ import os
 import shutil
 import time
 
+from driver import window_info
+
 from text_e2e import (INPUT_BROWSE, NORMAL, OK, OUTPUT_BROWSE, fixture,
                       new_window, open_dialog, read, start, wait_file,
                       wait_until, window_gone, window_ids)
@@ -18,6 +20,7 @@ def choose_colour(p, dialog, button, values, confirm):
     before = window_ids(p)
     p.click(*button, wid=dialog)
     c = new_window(p, before, (215, 200))
+    assert window_info(c).name == "Icon color"
     time.sleep(0.3)
     p.focus(c)
     for field, v in zip(CHOOSER_FIELDS, values):
