@@ -1,4 +1,5 @@
 """Shared steps of the text import's end-to-end tests."""
+import atexit
 import os
 import shutil
 import subprocess
@@ -22,9 +23,13 @@ INPUT_BROWSE = (287, 37)
 OUTPUT_BROWSE = (287, 67)
 
 
+FOLDERS = []  # the programs' folders, removed at the end
+
+
 def start(list_text=None, list_fixture=None):
     """The program in a fresh folder holding the list as input.txt."""
     d = tempfile.mkdtemp(prefix="quilmark-text-")
+    FOLDERS.append(d)
     if list_fixture:
         shutil.copy(fixture(list_fixture), os.path.join(d, "input.txt"))
     elif list_text is not None:
@@ -69,6 +74,8 @@ def window_gone(p, w, timeout=10.0):
 
 
 SHOTS = tempfile.mkdtemp(prefix="quilmark-shots-")
+FOLDERS.append(SHOTS)
+atexit.register(lambda: [shutil.rmtree(d, ignore_errors=True) for d in FOLDERS])
 
 
 def alert_text(p, w):

@@ -4,18 +4,35 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "textimport/text_entry.h"
 
-// A file of the given contents in a fresh scratch folder; returns its path.
+// The scratch folder of this run, removed when the process ends.
+inline const std::string &text_test_scratch() {
+  static std::string dir;
+  if (dir.empty()) {
+    char name[] = "/tmp/quilmark-text-XXXXXX";
+    if (!mkdtemp(name)) abort();
+    dir = name;
+    atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(text_test_scratch(), ignored);
+    });
+  }
+  return dir;
+}
+
+// A file of the given contents in a fresh folder; returns its path.
 inline std::string text_test_file(const std::string &contents,
                                   const char *name = "list.txt") {
-  char dir[] = "/tmp/quilmark-text-XXXXXX";
-  if (!mkdtemp(dir)) abort();
-  std::string path = std::string(dir) + "/" + name;
+  static int folders = 0;
+  std::string dir = text_test_scratch() + "/" + std::to_string(++folders);
+  std::filesystem::create_directory(dir);
+  std::string path = dir + "/" + name;
   std::ofstream(path, std::ios::binary) << contents;
   return path;
 }
