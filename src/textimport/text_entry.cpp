@@ -104,9 +104,6 @@ static int text_columns(const char *line, size_t len, size_t *pos,
     if (wlen[k] > static_cast<size_t>(TEXT_WORD_MAX))
       return TEXT_LINE_WORD_TOO_LONG;
   }
-  for (int k = 0; k < 3; k++)
-    if (wlen[k] > static_cast<size_t>(TEXT_NAME_MAX))
-      return TEXT_LINE_NAME_TOO_LONG;
   return TEXT_LINE_OK;
 }
 
@@ -184,9 +181,6 @@ std::string text_line_message(int status, int line_no, const char *path) {
       format = "ERROR: line %d of %s is longer than 1023 characters."; break;
     case TEXT_LINE_WORD_TOO_LONG:
       format = "ERROR: line %d of %s has a word longer than 127 characters.";
-      break;
-    case TEXT_LINE_NAME_TOO_LONG:
-      format = "ERROR: line %d of %s has a name longer than 79 characters.";
       break;
     case TEXT_LINE_NUL: format = "ERROR: line %d of %s holds a NUL byte."; break;
     case TEXT_LINE_FEW_WORDS:

@@ -16,7 +16,6 @@ enum AffectionStatus {
 
 const int TEXT_LINE_MAX = 1023;   // characters of a line before its line end
 const int TEXT_WORD_MAX = 127;    // characters of a word
-const int TEXT_NAME_MAX = 79;     // characters of a name: the id a .qlmc reader takes
 const int TEXT_LABEL_MAX = 127;   // characters of a label a .qlmc reader takes whole
 
 extern bool text_has_sex;         // the list carries the sex column
@@ -30,7 +29,6 @@ enum TextLineStatus {
   TEXT_LINE_END,            // end of file, no character taken
   TEXT_LINE_TOO_LONG,       // more than TEXT_LINE_MAX characters
   TEXT_LINE_WORD_TOO_LONG,  // a column word of more than TEXT_WORD_MAX
-  TEXT_LINE_NAME_TOO_LONG,  // a name or parent word of more than TEXT_NAME_MAX
   TEXT_LINE_NUL,            // a NUL byte in the line
   TEXT_LINE_FEW_WORDS,      // fewer than three words
   TEXT_LINE_BAD_SEX,        // sex column asked for but missing or not a number

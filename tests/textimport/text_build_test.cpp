@@ -125,8 +125,6 @@ TEST(TextBuild, ReadingFailuresLeaveTheStoreUntouched) {
       {"A 0 0\n" + long_line, 0, 0, 0, "ERROR: line 2 of %s is longer than 1023 characters."},
       {"A 0 " + std::string(128, 'm') + "\n", 0, 0, 0,
        "ERROR: line 1 of %s has a word longer than 127 characters."},
-      {"\nA 0 " + std::string(80, 'm') + "\n", 0, 0, 0,
-       "ERROR: line 2 of %s has a name longer than 79 characters."},
       {std::string("A 0 0\nB\0 0 0\n", 13), 0, 0, 0, "ERROR: line 2 of %s holds a NUL byte."},
       {"A 0 0\n\nB 0\n", 0, 0, 0, "ERROR: line 3 of %s has fewer than three words."},
       {"A 0 0 1\nB 0 0\n", 1, 0, 0,
@@ -173,6 +171,17 @@ void ExpectReadsBack() {
   EXPECT_EQ(m, mar_count);
   EXPECT_EQ(g, highest_generation);
   for (int i = 1; i <= ind_count; i++) ASSERT_EQ(ids[inds[i].idx], inds[i].id);
+}
+
+// Names of up to 127 characters import, and the file written opens again.
+TEST(TextBuild, LongestNamesReadBack) {
+  std::string k(127, 'k'), f(127, 'f');
+  std::string path = text_test_file(k + " " + f + " M\n");
+  std::string error;
+  ASSERT_EQ(1, import_text_pedigree(path.c_str(), 0, 0, 0, 1, 2, 3, 4, 5, 6, 7,
+                                    8, 9, &error))
+      << error;
+  ExpectReadsBack();
 }
 
 TEST(TextBuild, LargeGeneratedListImportsAndReadsBack) {

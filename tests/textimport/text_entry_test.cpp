@@ -94,8 +94,6 @@ TEST(TextEntry, RefusedLines) {
       {true, true, false, "K F M 1", TEXT_LINE_BAD_AFFECTION},
       {false, true, true, "K F M a label", TEXT_LINE_BAD_AFFECTION},
       {false, false, false, "K F " + std::string(128, 'm'), TEXT_LINE_WORD_TOO_LONG},
-      {false, false, false, std::string(80, 'k') + " F M", TEXT_LINE_NAME_TOO_LONG},
-      {false, false, false, "K " + std::string(80, 'f') + " M", TEXT_LINE_NAME_TOO_LONG},
       {false, false, true, "K F M " + std::string(128, 'l'), TEXT_LINE_LABEL_TOO_LONG},
       {false, false, false, std::string("K F\0 M", 6), TEXT_LINE_NUL},
   };
@@ -108,7 +106,7 @@ TEST(TextEntry, RefusedLines) {
 
 TEST(TextEntry, LimitsThatStillRead) {
   text_test_options(true, true, true);
-  std::string name(79, 'n'), word(127, 'w'), label(127, 'l');
+  std::string name(127, 'n'), word(127, 'w'), label(127, 'l');
   Read r = ParseOne(name + " 0 0 2147483647 -2147483648 " + label);
   ASSERT_EQ(TEXT_LINE_OK, r.status);
   EXPECT_EQ(name, r.name);
