@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ Individual *gen_person(int sex, int generation) {
 }
 
 void gen_push_marriage(Individual *s, Marriage *m) {
-  MarListNode *c = new_marlist_node();
-  c->mar = m;
-  c->next = s->marriages;
-  s->marriages = c;
+  test_pedigree::link_spouse(s, m);
   s->degree++;
 }
 
@@ -59,13 +57,7 @@ Marriage *gen_marry(Individual *husband, Individual *wife) {
 
 void gen_add_child(Marriage *m, int generation, std::vector<Individual *> *born) {
   Individual *c = gen_person(1 + gen_below(2), generation);
-  IndListNode *cell = new_indlist_node();
-  cell->ind = c;
-  cell->next = m->children;
-  m->children = cell;
-  c->parents = m;
-  c->father = m->father;
-  c->mother = m->mother;
+  test_pedigree::child_of(m, c);
   c->degree = 1;
   born->push_back(c);
 }

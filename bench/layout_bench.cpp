@@ -10,27 +10,11 @@
 #include "layout/tidy.h"
 #include "store/random.h"
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 
 namespace {
 
 const int GENERATIONS = 8;
-
-void LinkChild(Marriage *m, Individual *c) {
-  IndListNode *cell = new_indlist_node();
-  cell->ind = c;
-  cell->next = m->children;
-  m->children = cell;
-  c->parents = m;
-  c->father = m->father;
-  c->mother = m->mother;
-}
-
-void LinkSpouse(Individual *s, Marriage *m) {
-  MarListNode *cell = new_marlist_node();
-  cell->mar = m;
-  cell->next = s->marriages;
-  s->marriages = cell;
-}
 
 // n individuals in eight generations: each generation's individuals pair
 // up into marriages whose children are the next generation; positions are
@@ -46,26 +30,17 @@ void Generate(int n) {
     int mar_first = mar_count + 1;
     if (g > 1)
       for (int a = first; a + 1 < ind_count + 1; a += 2) {
-        Marriage *m = new_marriage();
-        m->father = &inds[a];
-        m->mother = &inds[a + 1];
-        m->status = STATUS_PRESENT;
-        m->x = unit(rng);
-        m->y = static_cast<float>(1 - (g - 1.0) / GENERATIONS);
-        LinkSpouse(&inds[a], m);
-        LinkSpouse(&inds[a + 1], m);
+        test_pedigree::marry(&inds[a], &inds[a + 1], unit(rng),
+                             static_cast<float>(1 - (g - 1.0) / GENERATIONS));
       }
     int mars_made = mar_count - mar_first + 1;
     first = ind_count + 1;
     for (int k = 0; k < count; k++) {
-      Individual *ind = new_individual();
-      ind->father = ind->mother = &inds[0];
-      ind->idx = ind_count;
+      Individual *ind = test_pedigree::person(
+          SEX_UNKNOWN, unit(rng), static_cast<float>(1 - (g - 0.5) / GENERATIONS));
       ind->generation = g;
-      ind->status = STATUS_PRESENT;
-      ind->x = unit(rng);
-      ind->y = static_cast<float>(1 - (g - 0.5) / GENERATIONS);
-      if (mars_made > 0) LinkChild(&mars[mar_first + static_cast<int>(rng() % mars_made)], ind);
+      if (mars_made > 0)
+        test_pedigree::child_of(&mars[mar_first + static_cast<int>(rng() % mars_made)], ind);
     }
   }
 }

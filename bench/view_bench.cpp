@@ -6,67 +6,34 @@
 #include <vector>
 
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 #include "view/edits.h"
 #include "view/moves.h"
 #include "view/paint.h"
 
 namespace {
 
-Individual *bench_person(int sex, float x, float y) {
-  Individual *p = new_individual();
-  p->idx = static_cast<int>(p - inds);
-  p->sex = sex;
-  p->status = STATUS_PRESENT;
-  p->father = p->mother = &inds[0];
-  p->x = x;
-  p->y = y;
-  return p;
-}
-
-Marriage *bench_marry(Individual *f, Individual *w, float x, float y) {
-  Marriage *m = new_marriage();
-  m->status = STATUS_PRESENT;
-  m->father = f;
-  m->mother = w;
-  m->x = x;
-  m->y = y;
-  Individual *sp[2] = {f, w};
-  for (Individual *s : sp) {
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    c->next = s->marriages;
-    s->marriages = c;
-  }
-  return m;
-}
-
-void bench_child(Marriage *m, Individual *c) {
-  IndListNode *cell = new_indlist_node();
-  cell->ind = c;
-  cell->next = m->children;
-  m->children = cell;
-  c->parents = m;
-  c->father = m->father;
-  c->mother = m->mother;
-}
+using test_pedigree::child_of;
+using test_pedigree::marry;
+using test_pedigree::person;
 
 // n individuals in three-generation families of 10: a couple, two children
 // with their spouses, two grandchildren each; rows G = 3.
 void bench_pedigree(int n) {
   int families = n / 10;
-  allocate_pedigree(n, 3 * families, n + 1, 6 * families + 1, n + 1);
+  test_pedigree::fresh_store(n, 3 * families);
   std::mt19937 rng(1);
   auto rx = [&] { return 0.05f + 0.9f * static_cast<float>(rng() % 10000) / 10000; };
   for (int f = 0; f < families; f++) {
-    Individual *a = bench_person(SEX_MALE, rx(), 0.83f);
-    Individual *b = bench_person(SEX_FEMALE, rx(), 0.83f);
-    Marriage *ab = bench_marry(a, b, rx(), 0.66f);
+    Individual *a = person(SEX_MALE, rx(), 0.83f);
+    Individual *b = person(SEX_FEMALE, rx(), 0.83f);
+    Marriage *ab = marry(a, b, rx(), 0.66f);
     for (int k = 0; k < 2; k++) {
-      Individual *c = bench_person(SEX_MALE, rx(), 0.5f);
-      bench_child(ab, c);
-      Individual *s = bench_person(SEX_FEMALE, rx(), 0.5f);
-      Marriage *cs = bench_marry(c, s, rx(), 0.33f);
-      for (int g = 0; g < 2; g++) bench_child(cs, bench_person(SEX_UNKNOWN, rx(), 0.17f));
+      Individual *c = person(SEX_MALE, rx(), 0.5f);
+      child_of(ab, c);
+      Individual *s = person(SEX_FEMALE, rx(), 0.5f);
+      Marriage *cs = marry(c, s, rx(), 0.33f);
+      for (int g = 0; g < 2; g++) child_of(cs, person(SEX_UNKNOWN, rx(), 0.17f));
     }
   }
   highest_generation = 3;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 #include "view/drawing_core.h"
 #include "view/edits.h"
 #include "view/mapping.h"
@@ -27,13 +28,6 @@ class NullSurface : public ViewSurface {
   void loop(int, int, int, int, int, int, int, int) override { calls++; }
 };
 
-void draw_bench_link(Individual *s, Marriage *m) {
-  MarListNode *c = new_marlist_node();
-  c->mar = m;
-  c->next = s->marriages;
-  s->marriages = c;
-}
-
 // n individuals in families of a couple and three children, every fourth
 // child marrying into the next family; random positions, all sexes.
 void draw_bench_pedigree(int n) {
@@ -55,15 +49,9 @@ void draw_bench_pedigree(int n) {
     m->mother = &inds[i + 1];
     m->x = u(rng);
     m->y = u(rng);
-    draw_bench_link(&inds[i], m);
-    draw_bench_link(&inds[i + 1], m);
-    for (int k = i + 2; k <= i + 4; k++) {
-      IndListNode *c = new_indlist_node();
-      c->ind = &inds[k];
-      c->next = m->children;
-      m->children = c;
-      inds[k].parents = m;
-    }
+    test_pedigree::link_spouse(&inds[i], m);
+    test_pedigree::link_spouse(&inds[i + 1], m);
+    for (int k = i + 2; k <= i + 4; k++) test_pedigree::link_child(m, &inds[k]);
   }
   pedigree_loaded = true;
   edit_mode = EDIT_NONE;

@@ -1,56 +1,33 @@
-// Small pedigrees built straight in the store for the layout tests.
+// Small pedigrees built straight in the store for the layout tests, by
+// individual indices.
 #ifndef QUILMARK_TESTS_LAYOUT_PEDIGREE_BUILDER_H
 #define QUILMARK_TESTS_LAYOUT_PEDIGREE_BUILDER_H
 
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 
 // Makes an empty store with room for n_ind individuals and n_mar marriages
 // and sets G.
 inline void builder_start(int n_ind, int n_mar, int g) {
-  allocate_pedigree(n_ind, n_mar, n_ind + 1, 2 * n_mar + 1, n_ind + 1);
+  test_pedigree::fresh_store(n_ind, n_mar);
   highest_generation = g;
 }
 
 // A present individual with the next idx.
 inline Individual *builder_ind(int generation, float x, float y) {
-  Individual *ind = new_individual();
-  ind->father = ind->mother = &inds[0];
-  ind->idx = ind_count;
+  Individual *ind = test_pedigree::person(SEX_UNKNOWN, x, y);
   ind->generation = generation;
-  ind->status = STATUS_PRESENT;
-  ind->x = x;
-  ind->y = y;
-  ind->degree = 0;
   return ind;
 }
 
 // A present marriage of father f and mother m (indices) at (x, y).
 inline Marriage *builder_mar(int f, int m, float x, float y) {
-  Marriage *mar = new_marriage();
-  mar->father = &inds[f];
-  mar->mother = &inds[m];
-  mar->status = STATUS_PRESENT;
-  mar->x = x;
-  mar->y = y;
-  for (int s : {f, m}) {
-    if (s == 0) continue;
-    MarListNode *c = new_marlist_node();
-    c->mar = mar;
-    c->next = inds[s].marriages;
-    inds[s].marriages = c;
-  }
-  return mar;
+  return test_pedigree::marry(&inds[f], &inds[m], x, y);
 }
 
 // Makes individual c a child of marriage mar.
 inline void builder_child(Marriage *mar, int c) {
-  IndListNode *cell = new_indlist_node();
-  cell->ind = &inds[c];
-  cell->next = mar->children;
-  mar->children = cell;
-  inds[c].parents = mar;
-  inds[c].father = mar->father;
-  inds[c].mother = mar->mother;
+  test_pedigree::child_of(mar, &inds[c]);
 }
 
 #endif

@@ -5,27 +5,16 @@
 
 #include <cmath>
 
+#include "support/pedigree_builder.h"
+
 namespace {
 
 // Father 1 and mother 2 with children 3 and 4 under marriage 1.
 void Family() {
   ASSERT_EQ(1, allocate_pedigree(4, 1, 2, 2, 4));
   for (int i = 0; i < 4; i++) new_individual();
-  Marriage *m = new_marriage();
-  m->father = &inds[1];
-  m->mother = &inds[2];
-  for (int k = 3; k <= 4; k++) {
-    IndListNode *c = new_indlist_node();
-    c->ind = &inds[k];
-    c->next = m->children;
-    m->children = c;
-    inds[k].parents = m;
-  }
-  for (int k = 1; k <= 2; k++) {
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    inds[k].marriages = c;
-  }
+  Marriage *m = test_pedigree::link_marriage(&inds[1], &inds[2]);
+  for (int k = 3; k <= 4; k++) test_pedigree::link_child(m, &inds[k]);
 }
 
 TEST(Snapshot, RestoresEveryPositionBitForBit) {

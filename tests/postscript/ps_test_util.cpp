@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "postscript/ps_document.h"
+#include "support/pedigree_builder.h"
 
 void build_test_pedigree(const std::vector<TestInd> &people,
                          const std::vector<TestMar> &marriages) {
@@ -30,27 +31,10 @@ void build_test_pedigree(const std::vector<TestInd> &people,
     ind->color[2] = p.b;
   }
   for (const TestMar &t : marriages) {
-    Marriage *mar = new_marriage();
-    mar->father = &inds[t.father];
-    mar->mother = &inds[t.mother];
-    mar->x = t.x;
-    mar->y = t.y;
-    mar->status = STATUS_PRESENT;
+    Marriage *mar = test_pedigree::marry(&inds[t.father], &inds[t.mother], t.x, t.y);
     // Cells are pushed at the front: add the children backwards.
-    for (auto it = t.children.rbegin(); it != t.children.rend(); ++it) {
-      IndListNode *c = new_indlist_node();
-      c->ind = &inds[*it];
-      c->next = mar->children;
-      mar->children = c;
-      inds[*it].parents = mar;
-    }
-    for (int spouse : {t.father, t.mother}) {
-      if (spouse == 0) continue;
-      MarListNode *c = new_marlist_node();
-      c->mar = mar;
-      c->next = inds[spouse].marriages;
-      inds[spouse].marriages = c;
-    }
+    for (auto it = t.children.rbegin(); it != t.children.rend(); ++it)
+      test_pedigree::link_child(mar, &inds[*it]);
   }
 }
 

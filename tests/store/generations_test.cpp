@@ -16,6 +16,7 @@
 
 #include "store/insertion.h"
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 
 namespace {
 
@@ -191,22 +192,8 @@ TEST(PlaceByGeneration, NoGenerationsPlaceNothing) {
 
 // Marriage of f and mo with the given children, linked by hand.
 void LinkFamily(Individual *f, Individual *mo, std::vector<Individual *> kids) {
-  Marriage *m = new_marriage();
-  m->father = f;
-  m->mother = mo;
-  for (Individual *s : {f, mo}) {
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    c->next = s->marriages;
-    s->marriages = c;
-  }
-  for (Individual *k : kids) {
-    IndListNode *c = new_indlist_node();
-    c->ind = k;
-    c->next = m->children;
-    m->children = c;
-    k->parents = m;
-  }
+  Marriage *m = test_pedigree::link_marriage(f, mo);
+  for (Individual *k : kids) test_pedigree::link_child(m, k);
 }
 
 TEST(ResetGenerations, ParentEndsAboveItsHighestChild) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "support/pedigree_builder.h"
 
 namespace {
 
@@ -216,27 +217,16 @@ TEST(AddIndividual, FullMarriageStackRejectsWithoutFurtherMessage) {
 }
 
 // Marriages linked by hand, as the file reader links them.
-Marriage *LinkByHand(Individual *f, Individual *mo) {
-  Marriage *m = new_marriage();
-  m->father = f;
-  m->mother = mo;
-  for (Individual *s : {f, mo}) {
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    c->next = s->marriages;
-    s->marriages = c;
-  }
-  return m;
-}
+using test_pedigree::link_marriage;
 
 TEST(FindOrAddMarriage, FindsMarriagesMadeElsewhereAndStartsOverPerStore) {
   ASSERT_EQ(1, allocate_pedigree(10, 10, 10, 20, 10));
   ASSERT_EQ(1, Add(1, 0, 0, SEX_MALE, "F"));
   ASSERT_EQ(1, Add(2, 0, 0, SEX_FEMALE, "M"));
-  Marriage *by_hand = LinkByHand(&inds[1], &inds[2]);
+  Marriage *by_hand = link_marriage(&inds[1], &inds[2]);
   EXPECT_EQ(by_hand, find_or_add_marriage(&inds[1], &inds[2]));
   // A couple with two marriages: the one met first in the father's list.
-  Marriage *second = LinkByHand(&inds[1], &inds[2]);
+  Marriage *second = link_marriage(&inds[1], &inds[2]);
   EXPECT_EQ(second, find_or_add_marriage(&inds[1], &inds[2]));
   EXPECT_EQ(2, mar_count);
 

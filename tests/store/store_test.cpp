@@ -5,31 +5,12 @@
 
 #include <string>
 
+#include "support/pedigree_builder.h"
+
 namespace {
 
-// Links child as a child of m and m into both spouses' lists.
-Marriage *Marry(Individual *f, Individual *mo) {
-  Marriage *m = new_marriage();
-  m->father = f;
-  m->mother = mo;
-  for (Individual *s : {f, mo}) {
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    c->next = s->marriages;
-    s->marriages = c;
-  }
-  return m;
-}
-
-void AddChild(Marriage *m, Individual *child) {
-  IndListNode *c = new_indlist_node();
-  c->ind = child;
-  c->next = m->children;
-  m->children = c;
-  child->parents = m;
-  child->father = m->father;
-  child->mother = m->mother;
-}
+using test_pedigree::child_of;
+using test_pedigree::link_marriage;
 
 TEST(Store, AllocatorReachesCapacityThenFails) {
   ASSERT_EQ(1, allocate_pedigree(2, 1, 1, 1, 5));
@@ -75,8 +56,8 @@ TEST(Store, HasMarriageAndIsUnlinked) {
   ASSERT_EQ(1, allocate_pedigree(5, 2, 5, 5, 5));
   Individual *f = new_individual(), *m = new_individual();
   Individual *c = new_individual(), *lone = new_individual();
-  Marriage *mar = Marry(f, m);
-  AddChild(mar, c);
+  Marriage *mar = link_marriage(f, m);
+  child_of(mar, c);
   EXPECT_EQ(0, has_marriage(f));  // the marriage is still absent
   EXPECT_EQ(1, is_unlinked(c));   // parents absent, no marriage
   mar->status = STATUS_REMOVED;
@@ -92,12 +73,12 @@ TEST(Store, CountComponents) {
   EXPECT_EQ(0, component_count);
   Individual *a[10];
   for (auto &p : a) p = new_individual();
-  Marriage *m1 = Marry(a[0], a[1]);
-  Marriage *m2 = Marry(a[2], a[3]);
-  AddChild(m1, a[4]);
-  AddChild(m2, a[5]);
-  Marry(a[4], a[5]);   // joins the two families
-  Marry(a[6], a[7]);   // a second network
+  Marriage *m1 = link_marriage(a[0], a[1]);
+  Marriage *m2 = link_marriage(a[2], a[3]);
+  child_of(m1, a[4]);
+  child_of(m2, a[5]);
+  link_marriage(a[4], a[5]);   // joins the two families
+  link_marriage(a[6], a[7]);   // a second network
   count_components();
   EXPECT_EQ(2, component_count);
   for (int i = 1; i <= mar_count; i++) EXPECT_EQ(STATUS_PRESENT, mars[i].status);
@@ -121,9 +102,9 @@ TEST(Store, DeepPedigreeDoesNotRecurse) {
   ASSERT_EQ(1, allocate_pedigree(2 * n + 1, n, n, 2 * n, 2 * n + 1));
   Individual *prev = new_individual();
   for (int i = 0; i < n; i++) {
-    Marriage *m = Marry(prev, new_individual());
+    Marriage *m = link_marriage(prev, new_individual());
     prev = new_individual();
-    AddChild(m, prev);
+    child_of(m, prev);
   }
   count_components();
   EXPECT_EQ(1, component_count);

@@ -10,20 +10,21 @@
 #include "view/mapping.h"
 #include "view/paint.h"
 #include "view/session.h"
-#include "widget_test_pedigree.h"
+#include "support/pedigree_builder.h"
+#include "widget_test_surface.h"
 
 namespace {
 
-using widget_test::child_of;
-using widget_test::marry;
-using widget_test::person;
+using test_pedigree::child_of;
+using test_pedigree::marry;
+using test_pedigree::person;
 using Calls = std::vector<std::string>;
 
 class DrawingCore : public testing::Test {
  protected:
   widget_test::RecordingSurface rec;
   void SetUp() override {
-    ASSERT_TRUE(widget_test::fresh_store(10, 4));
+    ASSERT_TRUE(test_pedigree::fresh_store(10, 4));
     set_view_scale(610, 610);
     view_surface = &rec;
     selected_individual = 0;
@@ -126,10 +127,7 @@ TEST_F(DrawingCore, MarriageSkipsRemovedMembersAndTheUnknownSpouse) {
   inds[0].y = 1.0f;
   Individual *w = person(SEX_FEMALE, 0.75f, 0.75f);
   Marriage *m = marry(&inds[0], w, 0.5f, 0.5f);
-  MarListNode *cell = new_marlist_node();  // as a file links it
-  cell->mar = m;
-  cell->next = inds[0].marriages;
-  inds[0].marriages = cell;
+  test_pedigree::link_spouse(&inds[0], m);  // as a file links it
   Individual *c1 = person(SEX_MALE, 0.25f, 0.25f);
   Individual *c2 = person(SEX_MALE, 0.5f, 0.25f);
   child_of(m, c1);

@@ -21,11 +21,11 @@
 #include "view/paint.h"
 #include "view/picking.h"
 #include "view/session.h"
-#include "widget_test_pedigree.h"
+#include "support/pedigree_builder.h"
 
-using widget_test::child_of;
-using widget_test::marry;
-using widget_test::person;
+using test_pedigree::child_of;
+using test_pedigree::marry;
+using test_pedigree::person;
 
 // The alert seam: alerts are counted instead of shown.
 static std::string last_alert;
@@ -93,7 +93,7 @@ class DrawingGui : public testing::Test {
   Marriage *m;
   void SetUp() override {
     main_window->resize(main_window->x(), main_window->y(), 610, 610);
-    ASSERT_TRUE(widget_test::fresh_store(10, 4));
+    ASSERT_TRUE(test_pedigree::fresh_store(10, 4));
     male = person(SEX_MALE, 0.25f, 0.75f);        // (153, 168)
     female = person(SEX_FEMALE, 0.75f, 0.75f);    // (458, 168)
     m = marry(male, female, 0.5f, 0.5f);          // (305, 315)

@@ -9,8 +9,10 @@
 #include <random>
 #include <vector>
 
-#include "view_test_pedigree.h"
+#include "support/pedigree_builder.h"
+#include "view_test_painter.h"
 
+using namespace test_pedigree;
 using namespace view_test;
 
 namespace {

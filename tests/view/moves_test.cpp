@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "view/session.h"
-#include "view_test_pedigree.h"
+#include "support/pedigree_builder.h"
+#include "view_test_painter.h"
 
+using namespace test_pedigree;
 using namespace view_test;
 
 namespace {

@@ -11,13 +11,13 @@
 #include "view/mapping.h"
 #include "view/moves.h"
 #include "view/session.h"
-#include "widget_test_pedigree.h"
+#include "support/pedigree_builder.h"
 
 namespace {
 
-using widget_test::child_of;
-using widget_test::marry;
-using widget_test::person;
+using test_pedigree::child_of;
+using test_pedigree::marry;
+using test_pedigree::person;
 
 // Window pixel of a world point with the start geometry (610 x 590).
 int Px(float x) { return static_cast<int>(std::lround(x * 610.0)); }
@@ -29,7 +29,7 @@ class Picking : public testing::Test {
   Marriage *m;
   PickFields fields;
   void SetUp() override {
-    ASSERT_TRUE(widget_test::fresh_store(10, 4));
+    ASSERT_TRUE(test_pedigree::fresh_store(10, 4));
     set_view_scale(610, 610);
     f = person(SEX_MALE, 0.25f, 0.75f);
     w = person(SEX_FEMALE, 0.75f, 0.75f);

@@ -1,7 +1,6 @@
-// Small pedigrees built straight in the store, and a drawing surface that
-// records the calls, for the view widget's tests.
-#ifndef QUILMARK_TESTS_VIEW_WIDGET_TEST_PEDIGREE_H
-#define QUILMARK_TESTS_VIEW_WIDGET_TEST_PEDIGREE_H
+// A drawing surface that records the calls, for the view widget's tests.
+#ifndef QUILMARK_TESTS_VIEW_WIDGET_TEST_SURFACE_H
+#define QUILMARK_TESTS_VIEW_WIDGET_TEST_SURFACE_H
 
 #include <cstdio>
 #include <string>
@@ -11,52 +10,6 @@
 #include "view/drawing_core.h"
 
 namespace widget_test {
-
-inline bool fresh_store(int n, int m) {
-  return allocate_pedigree(n, m, n + 1, 2 * m + 1, n + 1) == 1;
-}
-
-// A present founder at (x, y) whose idx is its array index.
-inline Individual *person(int sex, float x, float y) {
-  Individual *p = new_individual();
-  p->idx = static_cast<int>(p - inds);
-  p->sex = sex;
-  p->status = STATUS_PRESENT;
-  p->father = p->mother = &inds[0];
-  p->x = x;
-  p->y = y;
-  return p;
-}
-
-// A present marriage with its node at (x, y), at the front of both
-// spouses' lists (the unknown individual gets none).
-inline Marriage *marry(Individual *f, Individual *w, float x, float y) {
-  Marriage *m = new_marriage();
-  m->status = STATUS_PRESENT;
-  m->father = f;
-  m->mother = w;
-  m->x = x;
-  m->y = y;
-  Individual *sp[2] = {f, w};
-  for (Individual *s : sp) {
-    if (s == &inds[0]) continue;
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    c->next = s->marriages;
-    s->marriages = c;
-  }
-  return m;
-}
-
-inline void child_of(Marriage *m, Individual *c) {
-  IndListNode *cell = new_indlist_node();
-  cell->ind = c;
-  cell->next = m->children;
-  m->children = cell;
-  c->parents = m;
-  c->father = m->father;
-  c->mother = m->mother;
-}
 
 // Records every call as a line of text, e.g. "rectf 300 310 10 10".
 class RecordingSurface : public ViewSurface {

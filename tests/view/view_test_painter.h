@@ -1,7 +1,7 @@
-// Small pedigrees built straight in the store, and a painter that records
-// what the moves and edits paint, for the view's unit tests.
-#ifndef QUILMARK_TESTS_VIEW_VIEW_TEST_PEDIGREE_H
-#define QUILMARK_TESTS_VIEW_VIEW_TEST_PEDIGREE_H
+// A painter that records what the moves and edits paint, for the view's
+// unit tests.
+#ifndef QUILMARK_TESTS_VIEW_VIEW_TEST_PAINTER_H
+#define QUILMARK_TESTS_VIEW_VIEW_TEST_PAINTER_H
 
 #include <string>
 #include <vector>
@@ -10,54 +10,6 @@
 #include "view/paint.h"
 
 namespace view_test {
-
-// An empty store with room for n individuals and m marriages.
-inline bool fresh_store(int n, int m) {
-  return allocate_pedigree(n, m, n + 1, 2 * m + 1, n + 1) == 1;
-}
-
-// A present founder at (x, y).
-inline Individual *person(int sex, float x, float y) {
-  Individual *p = new_individual();
-  p->idx = static_cast<int>(p - inds);
-  p->sex = sex;
-  p->status = STATUS_PRESENT;
-  p->father = p->mother = &inds[0];
-  p->x = x;
-  p->y = y;
-  return p;
-}
-
-// A present marriage of f and w with its node at (x, y), pushed at the
-// front of both spouses' lists.
-inline Marriage *marry(Individual *f, Individual *w, float x, float y) {
-  Marriage *m = new_marriage();
-  m->status = STATUS_PRESENT;
-  m->father = f;
-  m->mother = w;
-  m->x = x;
-  m->y = y;
-  Individual *sp[2] = {f, w};
-  for (Individual *s : sp) {
-    if (s == &inds[0]) continue;
-    MarListNode *c = new_marlist_node();
-    c->mar = m;
-    c->next = s->marriages;
-    s->marriages = c;
-  }
-  return m;
-}
-
-// Makes c a child of m, at the front of m's children.
-inline void child_of(Marriage *m, Individual *c) {
-  IndListNode *cell = new_indlist_node();
-  cell->ind = c;
-  cell->next = m->children;
-  m->children = cell;
-  c->parents = m;
-  c->father = m->father;
-  c->mother = m->mother;
-}
 
 // Records every painting call with the record's position at that moment.
 struct PaintCall {
