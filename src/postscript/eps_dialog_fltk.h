@@ -2,30 +2,12 @@
 #ifndef QUILMARK_POSTSCRIPT_EPS_DIALOG_FLTK_H
 #define QUILMARK_POSTSCRIPT_EPS_DIALOG_FLTK_H
 
-#include <FL/Fl_Button.H>
-#include <FL/Fl_Float_Input.H>
-#include <FL/Fl_Input.H>
-#include <FL/Fl_Return_Button.H>
-#include <FL/Fl_Round_Button.H>
-#include <FL/Fl_Window.H>
+#include "postscript/ps_dialog_fltk.h"
 
 // The options of an EPS file; built once and kept, so typed values stay.
-class doEPS : public Fl_Window {
+class doEPS : public Fl_Window, public PsDialogWidgets {
  public:
-  Fl_Input *file_name_input;         // name of the file to write
-  Fl_Input *title_input;             // title of the drawing
-  Fl_Round_Button *option_buttons[5];  // frame, icons, identity, labels, rotate
-  Fl_Float_Input *height_input;      // inch
-  Fl_Float_Input *width_input;       // inch
-  Fl_Float_Input *margins_input;     // inch
-  Fl_Float_Input *title_size_input;  // point
-  Fl_Float_Input *text_size_input;   // point
-  Fl_Float_Input *icon_size_input;   // point
-  Fl_Float_Input *line_width_input;  // point
-  Fl_Float_Input *elbow_room_input;  // point
-  Fl_Float_Input *extra_margin_input;  // point
-  Fl_Return_Button *ok_button;
-  Fl_Button *cancel_button;
+  Fl_Input *file_name_input;  // name of the file to write
 
   // Builds the modal window and its children with their defaults.
   doEPS();
