@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and opens the bundled example pedigree in it.
+# Builds the program and opens a pedigree in it: the bundled example, or
+# the file given.
 set -euo pipefail
+file=${1:-}
+[ -z "$file" ] || file=$(realpath -- "$file")
 cd "$(dirname "$0")/.."
 scripts/build.sh build
-exec build/quilmark "${1:-examples/family.qlmc}"
+exec build/quilmark "${file:-examples/family.qlmc}"
