@@ -4,7 +4,6 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,29 +18,16 @@
 #include "layout/placement.h"
 #include "pedigree_builder.h"
 #include "store/random.h"
+#include "support/alert_capture.h"
 #include "view/alert.h"
 #include "view/drawing.h"
 #include "view/main_window.h"
 #include "view/session.h"
 
 // The seam of alert.h: record instead of showing.
-static std::vector<std::string> alerts;
-static std::vector<std::string> questions;
-static int answer = 1;
-
-void ui_alert(const char *format, ...) {
-  char text[2048];
-  va_list ap;
-  va_start(ap, format);
-  vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  alerts.push_back(text);
-}
-
-int ui_ask(const char *question) {
-  questions.push_back(question);
-  return answer;
-}
+using alert_capture::alerts;
+using alert_capture::answer;
+using alert_capture::questions;
 
 namespace {
 

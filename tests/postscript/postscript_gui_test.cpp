@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -21,21 +20,11 @@
 #include "ps_test_util.h"
 #include "store/qlmc_format.h"
 #include "store/random.h"
+#include "support/alert_capture.h"
 #include "view/alert.h"
 #include "view/session.h"
 
-static std::vector<std::string> alerts;  // texts of ui_alert, in order
-
-void ui_alert(const char *format, ...) {
-  char buf[4096];
-  va_list ap;
-  va_start(ap, format);
-  vsnprintf(buf, sizeof buf, format, ap);
-  va_end(ap);
-  alerts.push_back(buf);
-}
-
-int ui_ask(const char *) { return 1; }
+using alert_capture::alerts;  // texts of ui_alert, in order
 
 namespace {
 

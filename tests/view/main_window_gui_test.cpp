@@ -5,13 +5,13 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "store/qlmc_format.h"
+#include "support/alert_capture.h"
 #include "view/alert.h"
 #include "view/drawing.h"
 #include "view/file_commands.h"
@@ -19,18 +19,7 @@
 #include "view/moves.h"
 #include "view/session.h"
 
-static std::vector<std::string> alerts;  // texts of the alerts shown
-
-void ui_alert(const char *format, ...) {
-  char text[8192];
-  va_list ap;
-  va_start(ap, format);
-  vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  alerts.push_back(text);
-}
-
-int ui_ask(const char *) { return 1; }
+using alert_capture::alerts;  // texts of the alerts shown
 
 namespace {
 

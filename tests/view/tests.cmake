@@ -5,7 +5,8 @@ target_sources(quilmark_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drawing_core_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picking_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_test.cpp)
-quilmark_gui_test(main_window_gui_test ${CMAKE_CURRENT_LIST_DIR}/main_window_gui_test.cpp)
+quilmark_gui_test(main_window_gui_test ${CMAKE_CURRENT_LIST_DIR}/main_window_gui_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/alert_capture.cpp)
 target_sources(quilmark_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/moves_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edits_test.cpp)
