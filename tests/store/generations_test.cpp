@@ -410,6 +410,19 @@ void Restore(const Layout &l) {
   }
 }
 
+// Lays the store out by the reference, then from the same start by
+// place_by_generation: each layout with what it printed.
+void LayOutBothWays(Layout *expected, Layout *got) {
+  Layout before = Take("");
+  testing::internal::CaptureStdout();
+  ReferencePlaceByGeneration();
+  *expected = Take(testing::internal::GetCapturedStdout());
+  Restore(before);
+  testing::internal::CaptureStdout();
+  place_by_generation();
+  *got = Take(testing::internal::GetCapturedStdout());
+}
+
 // Odd starting states: old positions with ties, NaNs, repeated idx.
 void Disturb(int variant, std::mt19937 &rng) {
   for (int i = 1; i <= ind_count; i++) {
@@ -427,14 +440,8 @@ TEST(PlaceByGeneration, SameBitsAsOneByOneInsertionOnRandomPedigrees) {
     int n = 5 + static_cast<int>(rng() % 300);
     BuildRandomPedigree(n, rng);
     Disturb(trial % 4, rng);
-    Layout before = Take("");
-    testing::internal::CaptureStdout();
-    ReferencePlaceByGeneration();
-    Layout expected = Take(testing::internal::GetCapturedStdout());
-    Restore(before);
-    testing::internal::CaptureStdout();
-    place_by_generation();
-    Layout got = Take(testing::internal::GetCapturedStdout());
+    Layout expected, got;
+    LayOutBothWays(&expected, &got);
     ASSERT_EQ(expected.gens, got.gens) << "trial " << trial;
     ASSERT_EQ(expected.out, got.out) << "trial " << trial;
     ASSERT_EQ(expected.bits, got.bits) << "trial " << trial << " n " << n;
@@ -531,14 +538,8 @@ TEST(PlaceByGeneration, SameBitsAsOneByOneInsertionOnRealPedigrees) {
   for (const std::string &file : files) {
     std::vector<RealEntry> list;
     if (!ReadRealList(file, list) || !BuildRealPedigree(list)) continue;
-    Layout before = Take("");
-    testing::internal::CaptureStdout();
-    ReferencePlaceByGeneration();
-    Layout expected = Take(testing::internal::GetCapturedStdout());
-    Restore(before);
-    testing::internal::CaptureStdout();
-    place_by_generation();
-    Layout got = Take(testing::internal::GetCapturedStdout());
+    Layout expected, got;
+    LayOutBothWays(&expected, &got);
     EXPECT_EQ(expected.out, got.out) << file;
     EXPECT_EQ(expected.bits, got.bits) << file;
     compared++;
