@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "postscript/eps_dialog_fltk.h"
 #include "postscript/postscript_commands.h"
@@ -21,6 +20,7 @@
 #include "store/qlmc_format.h"
 #include "store/random.h"
 #include "support/alert_capture.h"
+#include "support/test_files.h"
 #include "view/alert.h"
 #include "view/session.h"
 
@@ -54,12 +54,7 @@ void RunDialog(void (*command)(), std::function<void(Fl_Window *)> what) {
   Fl::remove_idle(drive);
 }
 
-std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_files::read_whole_file;
 
 bool Exists(const std::string &path) {
   struct stat st;
@@ -172,7 +167,7 @@ TEST(MakeEps, OkWritesTheFileCancelAndCloseWriteNothing) {
   fl_ok = "OK";
   EXPECT_STREQ("Fine", eps_dialog->ok_button->label());
   EXPECT_TRUE(alerts.empty());
-  std::string text = ReadFile("out.eps");
+  std::string text = read_whole_file("out.eps");
   EXPECT_EQ(without_date(ps_document_text(default_ps_settings())), without_date(text));
   expect_ghostscript_accepts("out.eps");
   EXPECT_FALSE(eps_dialog->shown());
@@ -204,7 +199,7 @@ TEST(MakeEps, TypedValuesPersistAndReachTheRecord) {
   s.margins = 0;  // the empty field
   s.extra_margin = 12;
   set_ps_title(&s, "Kept (title)");
-  EXPECT_EQ(without_date(ps_document_text(s)), without_date(ReadFile("kept.eps")));
+  EXPECT_EQ(without_date(ps_document_text(s)), without_date(read_whole_file("kept.eps")));
   expect_ghostscript_accepts("kept.eps");
   // Back to the defaults for the tests that follow.
   delete eps_dialog;
@@ -220,7 +215,7 @@ TEST(MakeEps, LongTitleIsCut) {
     eps_dialog->file_name_input->value("long.eps");
     Ok(w);
   });
-  std::string text = ReadFile("long.eps");
+  std::string text = read_whole_file("long.eps");
   EXPECT_NE(std::string::npos, text.find("%%Title: " + std::string(511, 't') + "\n"));
   EXPECT_NE(std::string::npos, text.find("(" + std::string(511, 't') + ") dup"));
   delete eps_dialog;
@@ -253,7 +248,7 @@ TEST(MakeEps, RefusalsAndFailuresLeaveTheOldFile) {
     });
     ASSERT_EQ(1u, alerts.size()) << c.name;
     EXPECT_EQ(c.alert, alerts[0]);
-    EXPECT_EQ("old contents\n", ReadFile("old.eps"));
+    EXPECT_EQ("old contents\n", read_whole_file("old.eps"));
     EXPECT_FALSE(Exists("no-such-dir"));
     eps_dialog->width_input->value("8.5");
   }
@@ -278,7 +273,7 @@ TEST(MakeEps, ThePedigreeStaysAsItWas) {
     EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(before, position_bits()) << room;
     EXPECT_EQ(file_before, QlmcText()) << room;
-    EXPECT_NE(std::string::npos, ReadFile("out.eps").find("%%EOF"));
+    EXPECT_NE(std::string::npos, read_whole_file("out.eps").find("%%EOF"));
   }
   delete eps_dialog;
   eps_dialog = nullptr;
@@ -374,7 +369,7 @@ TEST(PrintCommand, TheCommandReceivesTheDocument) {
     d->option_buttons[4]->value(1);
   });
   EXPECT_TRUE(alerts.empty()) << (alerts.empty() ? "" : alerts[0]);
-  std::string name = ReadFile("name.txt");
+  std::string name = read_whole_file("name.txt");
   ASSERT_EQ(17u, name.size()) << name;  // quilmarkNNNNN.ps and the line end
   EXPECT_EQ("quilmark", name.substr(0, 8));
   int number = atoi(name.substr(8, 5).c_str());
@@ -387,7 +382,7 @@ TEST(PrintCommand, TheCommandReceivesTheDocument) {
   s.landscape = 1;
   s.height = 11.69f;
   s.width = 8.26f;
-  std::string got = ReadFile("received.ps");
+  std::string got = read_whole_file("received.ps");
   EXPECT_EQ(without_date(ps_document_text(s)), without_date(got));
   expect_ghostscript_accepts("received.ps");
   EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
@@ -457,8 +452,8 @@ TEST(PrintCommand, FilesOfTheDrawnNamesAreLeftAlone) {
   seed_random_with(99);
   PrintWith(recorder, nullptr);
   EXPECT_TRUE(alerts.empty());
-  EXPECT_EQ("not ours\n", ReadFile(names[0]));
-  EXPECT_EQ(names[1] + "\n", ReadFile("name.txt"));
+  EXPECT_EQ("not ours\n", read_whole_file(names[0]));
+  EXPECT_EQ(names[1] + "\n", read_whole_file("name.txt"));
   struct stat st;
   // Every name taken: the bounded search gives up, nothing is run.
   for (int k = 0; k < PS_TEMP_ATTEMPTS; k++) std::ofstream(names[k]) << "not ours\n";
@@ -468,7 +463,7 @@ TEST(PrintCommand, FilesOfTheDrawnNamesAreLeftAlone) {
   EXPECT_EQ("Unable to open temporary buffer", alerts[0]);
   EXPECT_FALSE(Exists("received.ps"));
   for (int k = 0; k < PS_TEMP_ATTEMPTS; k++) {
-    EXPECT_EQ("not ours\n", ReadFile(names[k]));
+    EXPECT_EQ("not ours\n", read_whole_file(names[k]));
     unlink(names[k].c_str());
   }
   EXPECT_FALSE(stat(names[PS_TEMP_ATTEMPTS].c_str(), &st) == 0);
@@ -479,7 +474,7 @@ TEST(PrintCommand, TemporaryFileIsPrivate) {
   pedigree_loaded = true;
   PrintWith("sh -c 'stat -c %a \"$1\" >mode.txt' sh", nullptr);
   EXPECT_TRUE(alerts.empty());
-  EXPECT_EQ("600\n", ReadFile("mode.txt"));
+  EXPECT_EQ("600\n", read_whole_file("mode.txt"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "postscript/ps_document.h"
 #include "support/pedigree_builder.h"
+#include "support/test_files.h"
 
 void build_test_pedigree(const std::vector<TestInd> &people,
                          const std::vector<TestMar> &marriages) {
@@ -92,13 +93,6 @@ std::string write_temp_file(const std::string &name, const std::string &text) {
   return path;
 }
 
-static std::string ps_read_file(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 static void ps_declared_box(const std::string &text, int box[4]) {
   for (const std::string &line : text_lines(text))
     if (sscanf(line.c_str(), "%%%%BoundingBox: %d %d %d %d", &box[0], &box[1],
@@ -109,13 +103,13 @@ static void ps_declared_box(const std::string &text, int box[4]) {
 
 void expect_ghostscript_accepts(const std::string &path) {
   int box[4] = {0, 0, 0, 0};
-  ps_declared_box(ps_read_file(path), box);
+  ps_declared_box(test_files::read_whole_file(path), box);
   std::string err = path + ".gs-err";
   std::string cmd = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=bbox '" + path +
                     "' >'" + path + ".gs-out' 2>'" + err + "'";
-  ASSERT_EQ(0, system(cmd.c_str())) << path << ": " << ps_read_file(err);
+  ASSERT_EQ(0, system(cmd.c_str())) << path << ": " << test_files::read_whole_file(err);
   bool measured = false;
-  for (const std::string &line : text_lines(ps_read_file(err))) {
+  for (const std::string &line : text_lines(test_files::read_whole_file(err))) {
     double m[4];
     if (sscanf(line.c_str(), "%%%%HiResBoundingBox: %lf %lf %lf %lf", &m[0],
                &m[1], &m[2], &m[3]) == 4) {
@@ -132,8 +126,8 @@ void expect_ghostscript_accepts(const std::string &path) {
   cmd = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r40 -sOutputFile='" +
         path + ".png' '" + path + "' >'" + path + ".gs-out' 2>'" + err + "'";
   ASSERT_EQ(0, system(cmd.c_str())) << path;
-  EXPECT_EQ("", ps_read_file(err)) << path;
-  EXPECT_EQ("", ps_read_file(path + ".gs-out")) << path;
+  EXPECT_EQ("", test_files::read_whole_file(err)) << path;
+  EXPECT_EQ("", test_files::read_whole_file(path + ".gs-out")) << path;
 }
 
 std::vector<unsigned> position_bits() {

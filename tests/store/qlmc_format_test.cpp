@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "store/store.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -74,10 +73,7 @@ void MarkPresent() {
 }
 
 std::string Fixture(const std::string &name) {
-  std::ifstream in(std::string(QUILMARK_FIXTURES) + "/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return test_files::read_whole_file(std::string(QUILMARK_FIXTURES) + "/" + name);
 }
 
 // Replaces the first occurrence of from in text.

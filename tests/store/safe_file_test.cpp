@@ -5,24 +5,17 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/test_files.h"
+
 namespace {
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/quilmark-safe-XXXXXX";
-  return mkdtemp(tmpl);
-}
+using test_files::read_whole_file;
 
-std::string Slurp(const std::string &path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string TempDir() { return test_files::make_temp_dir("quilmark-safe"); }
 
 TEST(SafeFile, CommitReplacesTheTarget) {
   std::string dir = TempDir(), target = dir + "/p.qlmc";
@@ -30,9 +23,9 @@ TEST(SafeFile, CommitReplacesTheTarget) {
   SafeFile f;
   ASSERT_TRUE(safe_file_open(&f, target.c_str()));
   fputs("new", f.fp);
-  EXPECT_EQ("old", Slurp(target));  // untouched until the commit
+  EXPECT_EQ("old", read_whole_file(target));  // untouched until the commit
   ASSERT_TRUE(safe_file_commit(&f));
-  EXPECT_EQ("new", Slurp(target));
+  EXPECT_EQ("new", read_whole_file(target));
   struct stat st;
   ASSERT_EQ(0, stat(target.c_str(), &st));
   mode_t mask = umask(0);
@@ -48,7 +41,7 @@ TEST(SafeFile, AbandonLeavesTheTarget) {
   std::string temp = f.temp;
   fputs("new", f.fp);
   safe_file_abandon(&f);
-  EXPECT_EQ("old", Slurp(target));
+  EXPECT_EQ("old", read_whole_file(target));
   EXPECT_NE(0, access(temp.c_str(), F_OK));
 }
 

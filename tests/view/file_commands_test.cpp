@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,22 +13,15 @@
 
 #include "store/qlmc_format.h"
 #include "store/store.h"
+#include "support/test_files.h"
 #include "view/moves.h"
 #include "view/session.h"
 
 namespace {
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/quilmark-files-XXXXXX";
-  return mkdtemp(tmpl);
-}
+using test_files::read_whole_file;
 
-std::string Slurp(const std::string &path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string TempDir() { return test_files::make_temp_dir("quilmark-files"); }
 
 std::string LoadMessage(int outcome, int dropped, const char *path) {
   char buf[FILE_MESSAGE_SIZE];
@@ -130,7 +122,7 @@ TEST(FileCommands, WriteKeepsPermissionsAndLinks) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   ASSERT_EQ(0, stat(real.c_str(), &st));
   EXPECT_EQ(0640u, st.st_mode & 0777);
-  EXPECT_NE("old", Slurp(real));
+  EXPECT_NE("old", read_whole_file(real));
 }
 
 TEST(FileCommands, ReadOnlyFileIsRefused) {
@@ -139,7 +131,7 @@ TEST(FileCommands, ReadOnlyFileIsRefused) {
   std::ofstream(path) << "old";
   ASSERT_EQ(0, chmod(path.c_str(), 0444));
   EXPECT_EQ(FILE_CANNOT_OPEN, view_write_pedigree(path.c_str(), FORMAT_QLMC));
-  EXPECT_EQ("old", Slurp(path));
+  EXPECT_EQ("old", read_whole_file(path));
 }
 
 std::string Fixture(const char *name) {
@@ -196,7 +188,7 @@ TEST(FileCommands, SaveWritesTheCanonicalFile) {
   EXPECT_EQ(FILE_DONE, view_write_pedigree("family.qlmc", FORMAT_QLMC));
   ASSERT_EQ(0, chdir(cwd));
   free(cwd);
-  EXPECT_EQ(Slurp(Fixture("family.qlmc")), Slurp(path));
+  EXPECT_EQ(read_whole_file(Fixture("family.qlmc")), read_whole_file(path));
 }
 
 TEST(FileCommands, FailedWriteKeepsTheOldFileAndPath) {
@@ -218,7 +210,7 @@ TEST(FileCommands, FailedWriteKeepsTheOldFileAndPath) {
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(FILE_WRITE_FAILED, save);
   EXPECT_EQ(FILE_WRITE_FAILED, save_as);
-  EXPECT_EQ("old contents", Slurp(path));
+  EXPECT_EQ("old contents", read_whole_file(path));
   EXPECT_NE(0, access((dir + "/new.qlmc").c_str(), F_OK));
   EXPECT_EQ(path, current_path);
 }
