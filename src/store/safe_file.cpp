@@ -1,13 +1,41 @@
 // Safe replacement of files through a temporary beside the target.
 #include "store/safe_file.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Where the new contents go, as an overwrite by fopen would put them: an
+// existing file through its symbolic links, keeping its permissions in
+// *mode. False for what fopen could not write or a rename must not
+// replace: a folder, a device, a file without write access.
+static bool safe_file_resolve(const char *target, std::string *real,
+                              mode_t *mode) {
+  struct stat st;
+  if (stat(target, &st) != 0) {
+    if (errno != ENOENT) return false;
+    mode_t mask = umask(0);
+    umask(mask);
+    *real = target;
+    *mode = 0666 & ~mask;
+    return true;
+  }
+  if (!S_ISREG(st.st_mode) || access(target, W_OK) != 0) return false;
+  char buf[PATH_MAX];
+  if (!realpath(target, buf)) return false;
+  *real = buf;
+  *mode = st.st_mode & 07777;
+  return true;
+}
+
 bool safe_file_open(SafeFile *f, const char *target) {
   f->fp = nullptr;
-  f->target = target;
+  f->temp.clear();
+  mode_t mode;
+  if (!target || !target[0] || !safe_file_resolve(target, &f->target, &mode))
+    return false;
   f->temp = f->target + ".XXXXXX";
   int fd = mkstemp(&f->temp[0]);
   if (fd < 0) {
@@ -15,9 +43,7 @@ bool safe_file_open(SafeFile *f, const char *target) {
     return false;
   }
   // mkstemp makes the file private; give it what a plain fopen would.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  fchmod(fd, mode);
   f->fp = fdopen(fd, "w");
   if (!f->fp) {
     close(fd);

@@ -8,12 +8,15 @@
 
 struct SafeFile {
   FILE *fp = nullptr;   // the stream to write to
-  std::string target;   // the file to replace
+  std::string target;   // the file to replace, its links followed
   std::string temp;     // the fresh file beside it
 };
 
-// Creates the fresh file beside target (with the permissions a new file
-// would get). Returns false, with nothing created, when that fails.
+// Creates the fresh file beside target, or beside the file that target's
+// symbolic links lead to, with the permissions of the file it will replace
+// (those of a new file when there is none). Returns false, with nothing
+// created, when that fails or target is a folder, a device or a file
+// without write access.
 bool safe_file_open(SafeFile *f, const char *target);
 
 // Flushes, checks and closes the stream, then renames the fresh file over

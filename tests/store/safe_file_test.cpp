@@ -49,15 +49,54 @@ TEST(SafeFile, FailuresAreReported) {
   std::string dir = TempDir();
   SafeFile f;
   EXPECT_FALSE(safe_file_open(&f, (dir + "/missing/p.qlmc").c_str()));
-  // A folder cannot be replaced by a file.
-  std::string sub = dir + "/sub";
+  EXPECT_FALSE(safe_file_open(&f, ""));
+  // Neither a folder nor a pipe is replaced by a file.
+  std::string sub = dir + "/sub", fifo = dir + "/fifo";
   mkdir(sub.c_str(), 0755);
-  ASSERT_TRUE(safe_file_open(&f, sub.c_str()));
-  fputs("x", f.fp);
-  EXPECT_FALSE(safe_file_commit(&f));
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0644));
+  for (const std::string &target : {sub, fifo}) {
+    if (safe_file_open(&f, target.c_str())) {
+      safe_file_abandon(&f);
+      ADD_FAILURE() << target << " taken as a file to replace";
+    }
+    struct stat st;
+    ASSERT_EQ(0, lstat(target.c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode)) << target;
+  }
+}
+
+// An existing file is replaced as an overwrite would change it: written
+// through its symbolic link, which stays, and with its own permissions.
+TEST(SafeFile, LinksAreFollowedAndPermissionsKept) {
+  std::string dir = TempDir(), real = dir + "/real.eps", link = dir + "/out.eps";
+  std::ofstream(real) << "old";
+  ASSERT_EQ(0, chmod(real.c_str(), 0640));
+  ASSERT_EQ(0, symlink("real.eps", link.c_str()));
+  SafeFile f;
+  ASSERT_TRUE(safe_file_open(&f, link.c_str()));
+  fputs("new", f.fp);
+  ASSERT_TRUE(safe_file_commit(&f));
   struct stat st;
-  ASSERT_EQ(0, stat(sub.c_str(), &st));
-  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  ASSERT_EQ(0, lstat(link.c_str(), &st));
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ("new", Slurp(real));
+  ASSERT_EQ(0, stat(real.c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 07777);
+  // Nothing is left beside either name: the folder empties with the two.
+  ASSERT_EQ(0, unlink(link.c_str()));
+  ASSERT_EQ(0, unlink(real.c_str()));
+  EXPECT_EQ(0, rmdir(dir.c_str()));
+}
+
+// What an overwrite could not open is not replaced either.
+TEST(SafeFile, FileWithoutWriteAccessIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  std::string dir = TempDir(), target = dir + "/p.qlmc";
+  std::ofstream(target) << "old";
+  ASSERT_EQ(0, chmod(target.c_str(), 0444));
+  SafeFile f;
+  EXPECT_FALSE(safe_file_open(&f, target.c_str()));
+  EXPECT_EQ("old", Slurp(target));
 }
 
 TEST(SafeFile, FullDiskIsAFailure) {
