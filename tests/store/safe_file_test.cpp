@@ -79,7 +79,7 @@ TEST(SafeFile, LinksAreFollowedAndPermissionsKept) {
   struct stat st;
   ASSERT_EQ(0, lstat(link.c_str(), &st));
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ("new", Slurp(real));
+  EXPECT_EQ("new", read_whole_file(real));
   ASSERT_EQ(0, stat(real.c_str(), &st));
   EXPECT_EQ(0640u, st.st_mode & 07777);
   // Nothing is left beside either name: the folder empties with the two.
@@ -96,7 +96,7 @@ TEST(SafeFile, FileWithoutWriteAccessIsRefused) {
   ASSERT_EQ(0, chmod(target.c_str(), 0444));
   SafeFile f;
   EXPECT_FALSE(safe_file_open(&f, target.c_str()));
-  EXPECT_EQ("old", Slurp(target));
+  EXPECT_EQ("old", read_whole_file(target));
 }
 
 TEST(SafeFile, FullDiskIsAFailure) {
