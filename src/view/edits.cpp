@@ -17,11 +17,6 @@ static bool edits_real(const Individual *ind) {
   return ind && ind != &inds[0];
 }
 
-static bool edits_parents_present(const Individual *ind) {
-  return ind->parents && ind->parents != nil_mar &&
-         ind->parents->status != STATUS_REMOVED;
-}
-
 // One pending call of the depth-first removal: a family (m set) going
 // through father, mother and children, or a member (ind set) going
 // through its parents' marriage and its own marriages.
@@ -74,7 +69,7 @@ static void edits_member_step(std::vector<EditsFrame> &st) {
   if (f.phase == 0) {
     f.phase = 1;
     f.mar = f.ind->marriages;
-    if (edits_parents_present(f.ind)) edits_enter_family(f.ind->parents, st);
+    if (has_present_parents(f.ind)) edits_enter_family(f.ind->parents, st);
   } else if (f.mar != nil_marlist) {
     Marriage *m = f.mar->mar;
     f.mar = f.mar->next;
@@ -111,16 +106,9 @@ void remove_family_member(Individual *ind) {
 
 int remove_individual(Individual *ind) {
   if (has_marriage(ind)) return 0;
-  draw_individual(ind, VIEW_GRAY);
-  if (!is_unlinked(ind)) {
-    if (edits_parents_present(ind)) draw_marriage(ind->parents, VIEW_GRAY);
-    for (MarListNode *c = ind->marriages; c != nil_marlist; c = c->next)
-      if (c->mar && c->mar->status != STATUS_REMOVED)
-        draw_marriage(c->mar, VIEW_GRAY);
-  }
-  erase_individual_symbol(ind, VIEW_GRAY);
+  paint_individual_and_families(ind, VIEW_GRAY);
   ind->status = STATUS_REMOVED;
-  if (edits_parents_present(ind)) {
+  if (has_present_parents(ind)) {
     Marriage *p = ind->parents;
     bool all_removed = true;
     for (IndListNode *c = p->children; c != nil_indlist; c = c->next)

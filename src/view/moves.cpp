@@ -27,24 +27,6 @@ struct MovesItem {
   float dx, dy;     // old position minus new one
 };
 
-static bool moves_parents_present(const Individual *ind) {
-  return ind->parents && ind->parents != nil_mar &&
-         ind->parents->status != STATUS_REMOVED;
-}
-
-// Paints ind and the families it belongs to; the grey pass also covers
-// its symbol with the larger grey shape.
-static void moves_paint(Individual *ind, int colour) {
-  draw_individual(ind, colour);
-  if (!is_unlinked(ind)) {
-    if (moves_parents_present(ind)) draw_marriage(ind->parents, colour);
-    for (MarListNode *c = ind->marriages; c != nil_marlist; c = c->next)
-      if (c->mar && c->mar->status != STATUS_REMOVED)
-        draw_marriage(c->mar, colour);
-  }
-  if (colour == VIEW_GRAY) erase_individual_symbol(ind, VIEW_GRAY);
-}
-
 float clamp_individual_y(const Individual *ind, float y) {
   if (ind->parents && ind->parents != nil_mar && y > ind->parents->y)
     return ind->parents->y;
@@ -62,10 +44,10 @@ void move_individual(Individual *ind, float x, float y, int colour) {
   float ny = clamp_individual_y(ind, y);
   // A removed record moves with its line but shows nothing.
   bool shown = ind->status != STATUS_REMOVED;
-  if (shown) moves_paint(ind, VIEW_GRAY);
+  if (shown) paint_individual_and_families(ind, VIEW_GRAY);
   ind->x = nx;
   ind->y = ny;
-  if (shown) moves_paint(ind, colour);
+  if (shown) paint_individual_and_families(ind, colour);
 }
 
 // A coordinate pulled back inside [lo, hi]: a node past a limit lands

@@ -14,3 +14,19 @@ void draw_marriage(Marriage *m, int colour) {
 void erase_individual_symbol(Individual *ind, int colour) {
   if (view_painter) view_painter->erase_individual_symbol(ind, colour);
 }
+
+bool has_present_parents(const Individual *ind) {
+  return ind->parents && ind->parents != nil_mar &&
+         ind->parents->status != STATUS_REMOVED;
+}
+
+void paint_individual_and_families(Individual *ind, int colour) {
+  draw_individual(ind, colour);
+  if (!is_unlinked(ind)) {
+    if (has_present_parents(ind)) draw_marriage(ind->parents, colour);
+    for (MarListNode *c = ind->marriages; c != nil_marlist; c = c->next)
+      if (c->mar && c->mar->status != STATUS_REMOVED)
+        draw_marriage(c->mar, colour);
+  }
+  if (colour == VIEW_GRAY) erase_individual_symbol(ind, VIEW_GRAY);
+}

@@ -23,4 +23,12 @@ void draw_individual(Individual *ind, int colour);
 void draw_marriage(Marriage *m, int colour);
 void erase_individual_symbol(Individual *ind, int colour);
 
+// True when ind has a parent marriage that is not removed.
+bool has_present_parents(const Individual *ind);
+
+// Paints ind and, unless it is unlinked, the families it belongs to (its
+// parents' and its own marriages that are not removed); painting in
+// VIEW_GRAY also covers its symbol with the larger grey shape.
+void paint_individual_and_families(Individual *ind, int colour);
+
 #endif
