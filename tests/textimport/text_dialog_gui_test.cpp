@@ -6,30 +6,18 @@
 #include <FL/fl_ask.H>
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "store/store.h"
+#include "support/alert_capture.h"
 #include "textimport/text_build.h"
 #include "textimport/text_dialog_fltk.h"
-#include "view/alert.h"
 #include "view/session.h"
 
-static std::vector<std::string> alerts;  // texts of the alerts shown
-
-void ui_alert(const char *format, ...) {
-  char text[8192];
-  va_list ap;
-  va_start(ap, format);
-  vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  alerts.push_back(text);
-}
-
-int ui_ask(const char *) { return 1; }
+using alert_capture::alerts;
 
 namespace {
 
