@@ -1,14 +1,8 @@
 // Loading and writing pedigree files, and the messages that report them.
 #include "view/file_commands.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "store/qlmc_format.h"
 #include "store/safe_file.h"
@@ -45,35 +39,11 @@ void view_load_message(int outcome, int dropped, const char *path, char *buf,
     snprintf(buf, size, "%s", "");
 }
 
-// The file that a write replaces: the end of a chain of symbolic links,
-// so that a save through a link keeps the link. Empty when the path
-// names something that a plain open for writing would refuse or that is
-// no regular file (a folder, a device), which a rename must not replace.
-static bool view_write_target(const char *path, std::string *target,
-                              struct stat *st, bool *exists) {
-  *exists = false;
-  if (!path[0]) return false;
-  *exists = stat(path, st) == 0;
-  if (!*exists) {
-    *target = path;
-    return errno == ENOENT;
-  }
-  if (!S_ISREG(st->st_mode) || access(path, W_OK) != 0) return false;
-  char real[PATH_MAX];
-  if (!realpath(path, real)) return false;
-  *target = real;
-  return true;
-}
-
 int view_write_pedigree(const char *path, int format) {
-  std::string target;
-  struct stat st;
-  bool exists;
-  if (!view_write_target(path, &target, &st, &exists)) return FILE_CANNOT_OPEN;
+  // safe_file_open refuses what a plain open for writing would, and keeps
+  // a replaced file's links and permissions.
   SafeFile f;
-  if (!safe_file_open(&f, target.c_str())) return FILE_CANNOT_OPEN;
-  // A replaced file keeps its permissions, as it would when overwritten.
-  if (exists) fchmod(fileno(f.fp), st.st_mode & 07777);
+  if (!safe_file_open(&f, path)) return FILE_CANNOT_OPEN;
   write_qlmc(f.fp, path, format);
   if (!safe_file_commit(&f)) return FILE_WRITE_FAILED;
   return FILE_DONE;
