@@ -11,10 +11,10 @@
 #include "view/search_commands.h"
 #include "view/session.h"
 
-// Highlights the individual found for the next two draws of the view.
+// Highlights the individual found for the next two draws of the view; a
+// highlight already drawn once leaves the new find its last draw only.
 static void search_show_found(int i) {
   selected_individual = i;
-  highlight_shown = false;
   full_repaint();
 }
 

@@ -20,6 +20,7 @@
 #include "view/moves.h"
 #include "view/paint.h"
 #include "view/picking.h"
+#include "view/search_commands.h"
 #include "view/session.h"
 #include "support/pedigree_builder.h"
 
@@ -181,6 +182,24 @@ TEST_F(DrawingGui, HighlightForTwoDrawsThenTheOwnColours) {
     EXPECT_EQ(outline, Pixel(148, 168)) << draw;
   }
   EXPECT_EQ(0, selected_individual);
+}
+
+// A search while a highlight is showing leaves highlight_shown as it is:
+// the new find gets the one highlighted draw that is left.
+TEST_F(DrawingGui, ASecondSearchTakesTheHighlightsLastDraw) {
+  index_input->value("1");
+  select_by_index(index_input, nullptr);
+  Fl::flush();
+  EXPECT_EQ(PINK, Pixel(153, 168));
+  index_input->value("2");
+  select_by_index(index_input, nullptr);
+  Fl::flush();
+  EXPECT_EQ(PINK, Pixel(458, 168));
+  EXPECT_EQ((Rgb{255, 0, 0}), Pixel(153, 168));
+  EXPECT_EQ(0, selected_individual);
+  drawing->redraw();
+  Fl::flush();
+  EXPECT_EQ((Rgb{0, 0, 255}), Pixel(458, 168));
 }
 
 TEST_F(DrawingGui, HiddenKeepsItsEdgesRemovedLeavesNothing) {
