@@ -4,10 +4,10 @@
 #include <FL/Fl_Widget.H>
 
 #include "store/qlmc_format.h"
-#include "store/safe_file.h"
 #include "textimport/text_dialog_fltk.h"
 #include "view/alert.h"
 #include "view/drawing.h"
+#include "view/file_commands.h"
 #include "view/main_window.h"
 #include "view/session.h"
 
@@ -15,14 +15,13 @@ void import_text_cb(Fl_Widget *w, void *) {
   if (pedigree_loaded) return;
   pedigree_loaded = run_text_import_dialog(current_path);
   if (!pedigree_loaded) return;
-  SafeFile f;
-  if (!safe_file_open(&f, current_path)) {
-    ui_alert(" Unable to open %s ", current_path);
-    return;
-  }
-  write_qlmc(f.fp, current_path, FORMAT_QLMC);
-  if (!safe_file_commit(&f)) {
-    ui_alert(" Unable to open %s ", current_path);
+  // Written like Save: " Unable to open %s " when the file cannot be
+  // made, " Unable to write %s " when writing it fails.
+  int outcome = view_write_pedigree(current_path, FORMAT_QLMC);
+  if (outcome != FILE_DONE) {
+    char text[FILE_MESSAGE_SIZE];
+    view_write_message(outcome, current_path, text, sizeof text);
+    ui_alert("%s", text);
     return;
   }
   set_y_limits();
