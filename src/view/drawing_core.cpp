@@ -95,16 +95,12 @@ void view_erase_individual_symbol(const Individual *ind, int colour) {
   }
 }
 
-static bool drawing_has_node(const Marriage *m) {
-  return m != nullptr && m != nil_mar && m->status != STATUS_REMOVED;
-}
-
 void view_draw_individual(const Individual *ind, int colour) {
   if (!is_unlinked(ind)) {
-    if (drawing_has_node(ind->parents))
+    if (has_shown_node(ind->parents))
       draw_edge(ind->parents->x, ind->parents->y, ind->x, ind->y, colour);
     for (const MarListNode *c = ind->marriages; c != nil_marlist; c = c->next)
-      if (drawing_has_node(c->mar))
+      if (has_shown_node(c->mar))
         draw_edge(ind->x, ind->y, c->mar->x, c->mar->y, colour);
   }
   if (ind->status == STATUS_PRESENT) draw_individual_symbol(ind, colour);

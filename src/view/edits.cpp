@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/paint.h"
+#include "view/walk_marks.h"
 
 int edit_mode = EDIT_NONE;
 
@@ -69,7 +70,7 @@ static void edits_member_step(std::vector<EditsFrame> &st) {
   if (f.phase == 0) {
     f.phase = 1;
     f.mar = f.ind->marriages;
-    if (has_present_parents(f.ind)) edits_enter_family(f.ind->parents, st);
+    if (has_shown_node(f.ind->parents)) edits_enter_family(f.ind->parents, st);
   } else if (f.mar != nil_marlist) {
     Marriage *m = f.mar->mar;
     f.mar = f.mar->next;
@@ -108,7 +109,7 @@ int remove_individual(Individual *ind) {
   if (has_marriage(ind)) return 0;
   paint_individual_and_families(ind, VIEW_GRAY);
   ind->status = STATUS_REMOVED;
-  if (has_present_parents(ind)) {
+  if (has_shown_node(ind->parents)) {
     Marriage *p = ind->parents;
     bool all_removed = true;
     for (IndListNode *c = p->children; c != nil_indlist; c = c->next)
@@ -126,22 +127,10 @@ void remove_marriage(Marriage *m) {
 // How a walk combines a colour byte into the one it reaches.
 enum EditsCombine { EDITS_DROP, EDITS_OR, EDITS_AND };
 
-// Marks of one colour walk, by index into inds, valid when equal to the
-// walk's epoch: reached at least once, and waiting on the stack.
-static std::vector<unsigned> edits_reached;
-static std::vector<unsigned> edits_waiting;
-static unsigned edits_epoch = 0;
-
-static void edits_begin_marks() {
-  if (++edits_epoch == 0) {  // wrapped: old marks could match again
-    std::fill(edits_reached.begin(), edits_reached.end(), 0);
-    std::fill(edits_waiting.begin(), edits_waiting.end(), 0);
-    edits_epoch = 1;
-  }
-  size_t n = static_cast<size_t>(ind_count) + 1;
-  if (edits_reached.size() < n) edits_reached.resize(n, 0);
-  if (edits_waiting.size() < n) edits_waiting.resize(n, 0);
-}
+// Marks of one colour walk, by index into inds: reached at least once,
+// and waiting on the stack.
+static WalkMarks edits_reached;
+static WalkMarks edits_waiting;
 
 // Combines src into target's colour. Target passes its colour on when it
 // is reached for the first time or its colour changed, so every line of
@@ -149,7 +138,7 @@ static void edits_begin_marks() {
 static void edits_offer(Individual *target, const unsigned char *src, int how,
                         std::vector<Individual *> &stack) {
   long i = target - inds;
-  if (i < 0 || static_cast<size_t>(i) >= edits_reached.size()) return;
+  if (!edits_reached.covers(i)) return;
   bool changed = false;
   for (int b = 0; b < 3; b++) {
     unsigned char v = how == EDITS_DROP ? src[b]
@@ -158,12 +147,8 @@ static void edits_offer(Individual *target, const unsigned char *src, int how,
     if (v != target->color[b]) changed = true;
     target->color[b] = v;
   }
-  bool first = edits_reached[i] != edits_epoch;
-  edits_reached[i] = edits_epoch;
-  if ((first || changed) && edits_waiting[i] != edits_epoch) {
-    edits_waiting[i] = edits_epoch;
-    stack.push_back(target);
-  }
+  bool first = edits_reached.mark(i);
+  if ((first || changed) && edits_waiting.mark(i)) stack.push_back(target);
 }
 
 // Passes v's colour to its children (downward) or to its parents that are
@@ -186,15 +171,18 @@ static void edits_pass_on(Individual *v, bool downward, int how,
 }
 
 static void edits_color_walk(Individual *ind, bool downward, int how) {
-  edits_begin_marks();
+  size_t n = static_cast<size_t>(ind_count) + 1;
+  edits_reached.begin(n);
+  edits_waiting.begin(n);
   long i = ind - inds;
-  if (i < 0 || static_cast<size_t>(i) >= edits_reached.size()) return;
-  edits_reached[i] = edits_waiting[i] = edits_epoch;
+  if (!edits_reached.covers(i)) return;
+  edits_reached.mark(i);
+  edits_waiting.mark(i);
   std::vector<Individual *> stack(1, ind);
   while (!stack.empty()) {
     Individual *v = stack.back();
     stack.pop_back();
-    edits_waiting[v - inds] = 0;
+    edits_waiting.unmark(v - inds);
     edits_pass_on(v, downward, how, stack);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "view/paint.h"
+#include "view/walk_marks.h"
 
 int motion_mode = MOTION_HORIZONTAL;
 float x_min_limit = 0;
@@ -13,11 +14,9 @@ float x_max_limit = 1.0f;
 float y_min_limit = 0;
 float y_max_limit = 1.0f;
 
-// Visited marks of one subtree move: a record is marked when its slot holds
-// the move's epoch, so a new move needs no clearing.
-static std::vector<unsigned> moves_ind_mark;  // by index into inds
-static std::vector<unsigned> moves_mar_mark;  // by index into mars
-static unsigned moves_epoch = 0;              // epoch of the latest move
+// Visited marks of one subtree move, by index into inds and mars.
+static WalkMarks moves_ind_mark;
+static WalkMarks moves_mar_mark;
 
 // A record of the line of descent still to move: an individual or a
 // marriage node, with the offset of the individual it was reached from.
@@ -98,25 +97,10 @@ float snap_marriage_y(float y) {
   return static_cast<float>(s * (g - k));
 }
 
-// Starts a subtree move: a fresh epoch and marks that reach every record.
+// Starts a subtree move: marks that reach every record, none set.
 static void moves_begin_marks() {
-  if (++moves_epoch == 0) {  // wrapped: old marks could match again
-    std::fill(moves_ind_mark.begin(), moves_ind_mark.end(), 0);
-    std::fill(moves_mar_mark.begin(), moves_mar_mark.end(), 0);
-    moves_epoch = 1;
-  }
-  if (moves_ind_mark.size() < static_cast<size_t>(ind_count) + 1)
-    moves_ind_mark.resize(static_cast<size_t>(ind_count) + 1, 0);
-  if (moves_mar_mark.size() < static_cast<size_t>(mar_count) + 1)
-    moves_mar_mark.resize(static_cast<size_t>(mar_count) + 1, 0);
-}
-
-// Marks a record; false when it was marked already in this move.
-static bool moves_mark(std::vector<unsigned> &marks, long i) {
-  if (i < 0 || static_cast<size_t>(i) >= marks.size()) return false;
-  if (marks[i] == moves_epoch) return false;
-  marks[i] = moves_epoch;
-  return true;
+  moves_ind_mark.begin(static_cast<size_t>(ind_count) + 1);
+  moves_mar_mark.begin(static_cast<size_t>(mar_count) + 1);
 }
 
 // Old position minus new one; a NaN offset moves nothing.
@@ -154,12 +138,12 @@ static void moves_walk(std::vector<MovesItem> &stack, int colour) {
     MovesItem it = stack.back();
     stack.pop_back();
     if (it.mar) {
-      if (!moves_mark(moves_mar_mark, it.mar - mars)) continue;
+      if (!moves_mar_mark.mark(it.mar - mars)) continue;
       move_marriage(it.mar, static_cast<float>(it.mar->x - static_cast<double>(it.dx)),
                     static_cast<float>(it.mar->y - static_cast<double>(it.dy)), colour);
       moves_queue_children(it.mar, it.dx, it.dy, stack);
     } else {
-      if (!moves_mark(moves_ind_mark, it.ind - inds)) continue;
+      if (!moves_ind_mark.mark(it.ind - inds)) continue;
       moves_move_and_queue(it.ind,
                            static_cast<float>(it.ind->x - static_cast<double>(it.dx)),
                            static_cast<float>(it.ind->y - static_cast<double>(it.dy)),
@@ -170,7 +154,7 @@ static void moves_walk(std::vector<MovesItem> &stack, int colour) {
 
 void move_individual_subtree(Individual *ind, float x, float y, int colour) {
   moves_begin_marks();
-  moves_mark(moves_ind_mark, ind - inds);
+  moves_ind_mark.mark(ind - inds);
   std::vector<MovesItem> stack;
   moves_move_and_queue(ind, x, y, colour, stack);
   moves_walk(stack, colour);
@@ -178,7 +162,7 @@ void move_individual_subtree(Individual *ind, float x, float y, int colour) {
 
 void move_marriage_subtree(Marriage *m, float x, float y, int colour) {
   moves_begin_marks();
-  moves_mark(moves_mar_mark, m - mars);
+  moves_mar_mark.mark(m - mars);
   if (std::isnan(x)) x = m->x;
   if (std::isnan(y)) y = m->y;
   float dx = moves_offset(m->x, x), dy = moves_offset(m->y, y);

@@ -15,18 +15,16 @@ void erase_individual_symbol(Individual *ind, int colour) {
   if (view_painter) view_painter->erase_individual_symbol(ind, colour);
 }
 
-bool has_present_parents(const Individual *ind) {
-  return ind->parents && ind->parents != nil_mar &&
-         ind->parents->status != STATUS_REMOVED;
+bool has_shown_node(const Marriage *m) {
+  return m != nullptr && m != nil_mar && m->status != STATUS_REMOVED;
 }
 
 void paint_individual_and_families(Individual *ind, int colour) {
   draw_individual(ind, colour);
   if (!is_unlinked(ind)) {
-    if (has_present_parents(ind)) draw_marriage(ind->parents, colour);
+    if (has_shown_node(ind->parents)) draw_marriage(ind->parents, colour);
     for (MarListNode *c = ind->marriages; c != nil_marlist; c = c->next)
-      if (c->mar && c->mar->status != STATUS_REMOVED)
-        draw_marriage(c->mar, colour);
+      if (has_shown_node(c->mar)) draw_marriage(c->mar, colour);
   }
   if (colour == VIEW_GRAY) erase_individual_symbol(ind, VIEW_GRAY);
 }

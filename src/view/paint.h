@@ -23,8 +23,9 @@ void draw_individual(Individual *ind, int colour);
 void draw_marriage(Marriage *m, int colour);
 void erase_individual_symbol(Individual *ind, int colour);
 
-// True when ind has a parent marriage that is not removed.
-bool has_present_parents(const Individual *ind);
+// True for a marriage whose node the view shows: one that is not nil_mar
+// (or null) and not removed.
+bool has_shown_node(const Marriage *m);
 
 // Paints ind and, unless it is unlinked, the families it belongs to (its
 // parents' and its own marriages that are not removed); painting in

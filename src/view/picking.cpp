@@ -7,6 +7,7 @@
 #include "view/edits.h"
 #include "view/mapping.h"
 #include "view/moves.h"
+#include "view/paint.h"
 #include "view/session.h"
 
 Individual *picked_individual = nullptr;
@@ -87,7 +88,7 @@ static Marriage *picking_marriage_of_press() {
 // else its first own node that is not removed; null when neither.
 static Marriage *picking_family_of(const Individual *ind) {
   Marriage *p = ind->parents;
-  if (p != nullptr && p != nil_mar && p->status != STATUS_REMOVED) return p;
+  if (has_shown_node(p)) return p;
   for (const MarListNode *c = ind->marriages; c != nil_marlist; c = c->next)
     if (c->mar->status != STATUS_REMOVED) return c->mar;
   return nullptr;
