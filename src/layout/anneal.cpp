@@ -9,8 +9,6 @@
 #include "layout/anneal.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +20,7 @@
 #include "layout/energy.h"
 #include "layout/placement.h"
 #include "store/random.h"
+#include "store/text_numbers.h"
 
 void (*layout_anneal_seed)() = seed_random;
 
@@ -130,11 +129,7 @@ int layout_check_annealing(char *msg, size_t n) {
 }
 
 int layout_read_iterations(const char *text, int *iterations) {
-  errno = 0;
-  long v = strtol(text, nullptr, 10);
-  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return 0;
-  *iterations = static_cast<int>(v);
-  return 1;
+  return read_leading_int(text, iterations);
 }
 
 // Positions taken in each row: (row number, x bits) -> number of

@@ -2,7 +2,6 @@
 #include "view/search.h"
 
 #include <cctype>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -10,29 +9,11 @@
 
 #include "store/qlmc_format.h"
 #include "store/store.h"
-
-// The leading number of text as atoi reads it, with a range check.
-// Returns 0 when it lies outside int, else 1 with *value (0 when text
-// does not begin with a number).
-static int search_leading_int(const char *text, int *value) {
-  const char *p = text ? text : "";
-  while (isspace(static_cast<unsigned char>(*p))) p++;
-  bool negative = *p == '-';
-  if (*p == '-' || *p == '+') p++;
-  long long v = 0;
-  for (; isdigit(static_cast<unsigned char>(*p)); p++) {
-    v = v * 10 + (*p - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) return 0;
-  }
-  if (negative) v = -v;
-  if (v < INT_MIN || v > INT_MAX) return 0;
-  *value = static_cast<int>(v);
-  return 1;
-}
+#include "store/text_numbers.h"
 
 int view_find_by_index(const char *text) {
   int v;
-  if (!search_leading_int(text, &v)) return 0;
+  if (!read_leading_int(text, &v)) return 0;
   for (int i = ind_count; i >= 1; i--)
     if (inds[i].idx == v) return i;
   return 0;
