@@ -113,7 +113,10 @@ static void generations_row_one(GenerationsWork &w, size_t &next) {
       ind->x = static_cast<float>(sum / count);
       ind->y = static_cast<float>(ymax + w.half);
     } else {
+      // Without a marriage to stand above it still belongs on row 1, not
+      // at y = 0 below the drawing.
       printf("ind of gen 0 has no marriage in level 1!!!\n");
+      ind->y = static_cast<float>(1.0 - w.half);
     }
     w.row.push_back(w.by_gen[next]);
   }

@@ -88,6 +88,7 @@ TEST(PlaceByGeneration, MarriedInFounderStandsBeforeItsSpouse) {
   EXPECT_EQ(F(mars[2].y - h), inds[5].y);
 }
 
+// Nobody is left at y = 0, below the drawing: each stands on row 1.
 TEST(PlaceByGeneration, ListWithoutParentsSpreadsOneRow) {
   ASSERT_EQ(1, allocate_pedigree(3, 5, 3, 10, 3));
   for (int i = 1; i <= 3; i++) ASSERT_EQ(1, Add(i, 0, 0, SEX_UNKNOWN));
@@ -96,7 +97,7 @@ TEST(PlaceByGeneration, ListWithoutParentsSpreadsOneRow) {
   std::string line = "ind of gen 0 has no marriage in level 1!!!\n";
   EXPECT_EQ(line + line + line, testing::internal::GetCapturedStdout());
   for (int i = 1; i <= 3; i++) {
-    EXPECT_EQ(0.0f, inds[i].y);
+    EXPECT_EQ(0.5f, inds[i].y);
     EXPECT_EQ(F(i / 4.0), inds[i].x);
   }
 }
@@ -276,6 +277,7 @@ void ReferenceRowOne(int G, std::vector<char> &placed) {
       inds[i].y = F(ymax + h);
     } else {
       printf("ind of gen 0 has no marriage in level 1!!!\n");
+      inds[i].y = F(1 - h);
     }
     ReferenceInsertByX(row, i);
     placed[i] = 1;
@@ -542,6 +544,10 @@ TEST(PlaceByGeneration, SameBitsAsOneByOneInsertionOnRealPedigrees) {
     LayOutBothWays(&expected, &got);
     EXPECT_EQ(expected.out, got.out) << file;
     EXPECT_EQ(expected.bits, got.bits) << file;
+    // Real lists hold many people with neither parents nor children:
+    // they too must stand inside the drawing.
+    for (int i = 1; i <= ind_count; i++)
+      ASSERT_TRUE(inds[i].y > 0 && inds[i].y < 1) << file << " individual " << i;
     compared++;
   }
   EXPECT_GT(compared, 0);
