@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "store/qlmc_format.h"
+#include "store/read_file.h"
 #include "store/safe_file.h"
 #include "store/store.h"
 #include "view/session.h"
@@ -13,7 +14,7 @@ int view_load_pedigree(const char *path, int format, int *dropped) {
   *dropped = 0;
   pedigree_loaded = false;
   if (strlen(path) >= PATH_SIZE) return FILE_CANNOT_OPEN;
-  FILE *fp = fopen(path, "r");
+  FILE *fp = open_read_file(path);
   if (!fp) return FILE_CANNOT_OPEN;
   int n = read_qlmc(fp, format);
   fclose(fp);

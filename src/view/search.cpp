@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "store/qlmc_format.h"
+#include "store/read_file.h"
 #include "store/store.h"
 #include "store/text_numbers.h"
 
@@ -88,7 +89,7 @@ void view_import_labels_from(FILE *fp) {
 }
 
 int import_labels(const char *path) {
-  FILE *fp = fopen(path, "r");
+  FILE *fp = open_read_file(path);
   if (fp == nullptr) return 1;
   view_import_labels_from(fp);
   fclose(fp);

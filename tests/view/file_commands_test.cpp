@@ -56,7 +56,7 @@ TEST(FileCommands, WriteMessages) {
   EXPECT_EQ("", WriteMessage(FILE_DONE, "out.qlmc"));
 }
 
-TEST(FileCommands, MissingOrOverlongFileDoesNotLoad) {
+TEST(FileCommands, MissingFolderOrOverlongFileDoesNotLoad) {
   std::string dir = TempDir();
   int dropped = 7;
   pedigree_loaded = true;
@@ -65,6 +65,12 @@ TEST(FileCommands, MissingOrOverlongFileDoesNotLoad) {
                                &dropped));
   EXPECT_FALSE(pedigree_loaded);
   EXPECT_EQ(0, dropped);
+  // A folder is no file to read, in either format.
+  for (int format : {FORMAT_QLMC, FORMAT_TRABECK}) {
+    pedigree_loaded = true;
+    EXPECT_EQ(FILE_CANNOT_OPEN, view_load_pedigree(dir.c_str(), format, &dropped));
+    EXPECT_FALSE(pedigree_loaded);
+  }
   // An existing file under a name longer than current_path holds.
   std::string deep = dir;
   while (deep.size() < 520) {

@@ -185,6 +185,8 @@ TEST(ImportLabels, FileThatCannotBeOpenedChangesNothing) {
   Store({"a"});
   EXPECT_EQ(1, import_labels("/nonexistent/labels.txt"));
   EXPECT_EQ("old", Label(1));
+  EXPECT_EQ(1, import_labels("/tmp"));  // a folder is no labels file
+  EXPECT_EQ("old", Label(1));
   char path[] = "/tmp/quilmark-labels-XXXXXX";
   int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
