@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "store/qlmc_format.h"
 #include "store/store.h"
 
 // (father, mother) to marriage, so a father with many partners is not
@@ -166,8 +167,11 @@ int add_individual(int idx, int father_idx, int mother_idx, int sex,
   ind->color[0] = r;
   ind->color[1] = g;
   ind->color[2] = b;
+  // Held as a file can hold them, so that a save changes nothing.
   ind->id = insertion_copy(id);
+  store_clean_identity(ind->id);
   ind->label = insertion_copy(label);
+  store_clean_label(ind->label, true);
   int above = ind->father->generation > ind->mother->generation
                   ? ind->father->generation
                   : ind->mother->generation;

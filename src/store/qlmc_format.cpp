@@ -24,6 +24,30 @@ static locale_t qlmc_use_c_locale() {
 }
 
 // ---------------------------------------------------------------------
+// Identities and labels
+
+static bool qlmc_is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+void store_clean_identity(char *id) {
+  if (id == nullptr) return;
+  if (strcmp(id, EMPTY_ID_MARK) == 0) id[0] = '\0';
+  for (char *p = id; *p != '\0'; p++) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == ' ' || qlmc_is_control(c)) *p = '_';
+  }
+}
+
+void store_clean_label(char *label, bool keep_tab) {
+  if (label == nullptr) return;
+  for (char *p = label; *p != '\0'; p++) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (qlmc_is_control(c) && !(keep_tab && c == '\t')) *p = ' ';
+  }
+  size_t skip = strspn(label, " ");
+  if (skip > 0) memmove(label, label + skip, strlen(label + skip) + 1);
+}
+
+// ---------------------------------------------------------------------
 // Lines
 
 static bool qlmc_is_space(int c) {
@@ -114,15 +138,15 @@ static int qlmc_take_word(const char **p, char *word) {
 
 // The label behind the id: up to LABEL_READ_LENGTH characters before the
 // line end, counted from just behind the id, leading blanks then dropped.
+// Control bytes become blanks first, as the writer writes them.
 static void qlmc_take_label(const char *p, char *label) {
   size_t len = 0;
   while (len < static_cast<size_t>(LABEL_READ_LENGTH) && p[len] != '\0' &&
          p[len] != '\n')
     len++;
-  size_t skip = 0;
-  while (skip < len && p[skip] == ' ') skip++;
-  memcpy(label, p + skip, len - skip);
-  label[len - skip] = '\0';
+  memcpy(label, p, len);
+  label[len] = '\0';
+  store_clean_label(label, true);
 }
 
 // ---------------------------------------------------------------------
@@ -218,7 +242,7 @@ static int qlmc_read_texts(const char *p, Individual *ind) {
     if (!qlmc_take_word(&p, id)) return 0;
     qlmc_take_label(p, label);
   }
-  if (strcmp(id, EMPTY_ID_MARK) == 0) id[0] = '\0';
+  store_clean_identity(id);
   ind->id = strdup(id);
   ind->label = strdup(label);
   return ind->id != nullptr && ind->label != nullptr;
@@ -379,6 +403,8 @@ static int qlmc_written_marriages(const QlmcNumbering &nb, const Individual *ind
 
 // Writes s with every control character as `blank`: a line break would
 // split the record. keep_tab keeps tabs, which are harmless in a label.
+// The store's texts hold none (store_clean_identity, store_clean_label);
+// this keeps the file whole whatever a caller put there.
 static void qlmc_put_text(FILE *fp, const char *s, char blank, bool keep_tab) {
   for (; *s != '\0'; s++) {
     unsigned char c = static_cast<unsigned char>(*s);
@@ -455,8 +481,11 @@ static void qlmc_write_marriages(FILE *fp, const QlmcNumbering &nb) {
 static void qlmc_write_texts(FILE *fp, const Individual &ind) {
   const char *id = store_text(ind.id), *label = store_text(ind.label);
   fprintf(fp, " %3d %3d %3d ", ind.color[0], ind.color[1], ind.color[2]);
-  qlmc_put_text(fp, id[0] == '\0' && label[0] != '\0' ? EMPTY_ID_MARK : id, ' ',
-                false);
+  // An id is one word: a blank in it would move the label's start.
+  if (id[0] == '\0' && label[0] != '\0') id = EMPTY_ID_MARK;
+  for (; *id != '\0'; id++)
+    putc_unlocked(*id == ' ' || qlmc_is_control(static_cast<unsigned char>(*id))
+                      ? '_' : *id, fp);
   putc_unlocked(' ', fp);
   qlmc_put_text(fp, label, ' ', true);
 }

@@ -4,6 +4,7 @@
 #include <FL/Enumerations.H>
 
 #include "layout/layout_commands.h"
+#include "store/qlmc_format.h"
 #include "postscript/postscript_commands.h"
 #include "textimport/textimport_commands.h"
 #include "view/drawing.h"
@@ -131,5 +132,7 @@ Fl_Window *build_main_window() {
   index_input = main_window_field(312, 48, select_by_index);
   identity_input = main_window_field(362, 121, select_by_identity);
   label_input = main_window_field(485, 123, label_input_cb);
+  // A longer label would not read back whole from a saved file.
+  label_input->maximum_size(LABEL_MAX_LENGTH);
   return main_window;
 }

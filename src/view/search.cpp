@@ -36,13 +36,20 @@ static char *search_copy(const char *text, size_t n) {
   return copy;
 }
 
-void view_set_label(Individual *ind, const char *text) {
-  const char *s = store_text(text);
-  char *label = search_copy(s, strlen(s));
-  for (char *p = label; p && *p; p++)
-    if (iscntrl(static_cast<unsigned char>(*p))) *p = ' ';
+// Stores n bytes of text as ind's label, cleaned and cut so that a save
+// and a load give it back unchanged.
+static void search_store_label(Individual *ind, const char *text, size_t n) {
+  char *label = search_copy(text, n);
+  store_clean_label(label, false);
+  if (label && strlen(label) > static_cast<size_t>(LABEL_MAX_LENGTH))
+    label[LABEL_MAX_LENGTH] = '\0';
   free(ind->label);
   ind->label = label;
+}
+
+void view_set_label(Individual *ind, const char *text) {
+  const char *s = store_text(text);
+  search_store_label(ind, s, strlen(s));
 }
 
 static bool search_is_space(char c) {
@@ -63,9 +70,7 @@ LabelsLine view_split_labels_line(const char *line) {
   out.label = line + p;
   out.label_length = 0;
   if (out.id_length == 0) return out;  // no identity: no label either
-  size_t rest = end - p;
-  size_t max = static_cast<size_t>(LABELS_LINE_LABEL_MAX);
-  out.label_length = rest < max ? rest : max;
+  out.label_length = end - p;
   return out;
 }
 
@@ -80,11 +85,15 @@ void view_import_labels_from(FILE *fp) {
     LabelsLine l = view_split_labels_line(line);
     // No id the program holds is longer: such a word matches nobody.
     if (l.id_length > static_cast<size_t>(ID_MAX_LENGTH)) continue;
-    auto it = by_id.find(std::string_view(l.id, l.id_length));
+    // The word names an id as the pedigree's file had it, before the
+    // store cleaned it.
+    char id[ID_MAX_LENGTH + 1];
+    memcpy(id, l.id, l.id_length);
+    id[l.id_length] = '\0';
+    store_clean_identity(id);
+    auto it = by_id.find(std::string_view(id));
     if (it == by_id.end()) continue;
-    Individual *ind = &inds[it->second];
-    free(ind->label);
-    ind->label = search_copy(l.label, l.label_length);
+    search_store_label(&inds[it->second], l.label, l.label_length);
   }
 }
 

@@ -8,9 +8,6 @@
 
 struct Individual;
 
-// Longest label that a labels-file line gives; the rest is ignored.
-const int LABELS_LINE_LABEL_MAX = 128;
-
 // Array index (into inds) of the individual with the highest array index
 // whose idx is the number text begins with (read as atoi reads it, "12abc"
 // giving 12); 0 when there is none or the number lies outside int.
@@ -20,8 +17,9 @@ int view_find_by_index(const char *text);
 // text exactly (a null id or text counts as empty); 0 when none.
 int view_find_by_identity(const char *text);
 
-// Replaces ind's label by a copy of text (null: empty), every control
-// character stored as a blank so the label stays on one line of a file.
+// Replaces ind's label by a copy of text (null: empty) as a file keeps it:
+// every control character a blank, no leading blanks, at most
+// LABEL_MAX_LENGTH characters (the rest is dropped).
 void view_set_label(Individual *ind, const char *text);
 
 // A labels-file line split into its identity word and its label: both
@@ -30,14 +28,15 @@ struct LabelsLine {
   const char *id;
   size_t id_length;
   const char *label;
-  size_t label_length;  // at most LABELS_LINE_LABEL_MAX
+  size_t label_length;
 };
 
-// Splits line as "%s %128[^\n]" would, without buffers: a blank line
-// gives an empty identity and an empty label.
+// Splits line into its first word and the rest behind the white space
+// that follows it: a blank line gives an empty identity and an empty label.
 LabelsLine view_split_labels_line(const char *line);
 
-// Applies every line of the labels file fp (open for reading) in order.
+// Applies every line of the labels file fp (open for reading) in order,
+// each label stored as view_set_label stores it.
 void view_import_labels_from(FILE *fp);
 
 // Reads the labels file path. Returns 1 when it cannot be opened

@@ -374,6 +374,14 @@ TEST_F(QlmcFormat, IdAndLabelRules) {
       {"id of 127", " " + std::string(127, 'i') + " x\n", true, std::string(127, 'i'), "x"},
       {"id of 128", " " + std::string(128, 'i') + " x\n", false, "", ""},
       {"empty id mark", " \"\" a label\n", true, "", "a label"},
+      // Ids are single printable words and labels hold no control byte
+      // but tabs, as the writer writes them.
+      {"control byte in the id", " a\x01" "b x\n", true, "a_b", "x"},
+      {"id of one control byte", " \x01 x\n", true, "_", "x"},
+      {"id of DEL", " \x7f\n", true, "_", ""},
+      {"control bytes in the label", " F1 a\x01" "b\x7f\n", true, "F1", "a b "},
+      {"label led by a control byte", " F1 \x02lead\n", true, "F1", "lead"},
+      {"lone CR in the label", " F1 a\rb\n", true, "F1", "a b"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -509,6 +517,37 @@ TEST_F(QlmcFormat, EmptyIdWithLabelReadsBackUnchanged) {
   EXPECT_STREQ("edited label", inds[2].label);
   EXPECT_STREQ("", inds[1].id);
   EXPECT_STREQ("", inds[1].label);
+}
+
+// Whatever bytes a file's ids and labels hold, what the store makes of them
+// is what a save writes and a load gives back.
+TEST_F(QlmcFormat, ControlBytesInTextsSurviveASave) {
+  ASSERT_EQ(1, ReadString(Fixture("control-id.qlmc")));
+  MarkPresent();
+  std::vector<std::pair<std::string, std::string>> texts, again;
+  for (int i = 1; i <= ind_count; i++) texts.emplace_back(inds[i].id, inds[i].label);
+  std::vector<std::pair<std::string, std::string>> want = {
+      {"_", ""}, {"a_b", "mother of  c"}, {"_[1m", "leading control"},
+      {"", "empty mark"}, {"e_", "tab\tstays"}};
+  EXPECT_EQ(want, texts);
+  std::string out = WriteString("control-id.qlmc");
+  ASSERT_EQ(1, ReadString(out)) << out;
+  for (int i = 1; i <= ind_count; i++) again.emplace_back(inds[i].id, inds[i].label);
+  EXPECT_EQ(texts, again);
+}
+
+// Texts the store should not hold still leave every record on its line
+// and every id one word.
+TEST_F(QlmcFormat, IdBlanksAndControlBytesAreWrittenAsUnderscores) {
+  ASSERT_EQ(1, ReadString(kFamily));
+  MarkPresent();
+  free(inds[1].id);
+  inds[1].id = strdup("F 1\x01\n");
+  std::string out = WriteString("family.qlmc");
+  EXPECT_NE(std::string::npos, out.find(" F_1__ founder\n"));
+  ASSERT_EQ(1, ReadString(out));
+  EXPECT_STREQ("F_1__", inds[1].id);
+  EXPECT_STREQ("founder", inds[1].label);
 }
 
 TEST_F(QlmcFormat, ControlCharactersAreWrittenAsBlanks) {

@@ -12,7 +12,8 @@ ORIGINAL = {1: ("A1", "first founder"), 2: ("B1", "second founder"),
 
 
 def labels_file():
-    """Comments, blank lines, CR LF ends, a 200-character label, an
+    """Comments, blank lines, CR LF ends, a 200-character label (cut to
+    the 127 characters a saved file gives back whole), an
     identity of 300 characters and a line of 600 characters whose tail
     must not be read as a line of its own."""
     long_line = "D1 " + "x" * 508 + " B1 hijacked"
@@ -57,8 +58,8 @@ def test_import_labels_then_wipe_labels():
         got = save(p)
         want = dict(ORIGINAL)
         want[1] = ("A1", "imported founder")   # no CR in the label
-        want[4] = ("C1", "y" * 128)            # the later C1 only, cut
-        want[5] = ("D1", "x" * 128)            # B1 keeps its label
+        want[4] = ("C1", "y" * 127)            # the later C1 only, cut
+        want[5] = ("D1", "x" * 127)            # B1 keeps its label
         want[6] = ("", "")                     # the blank line
         want[7] = ("E1", "")                   # identity alone
         assert got == want, got

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "store/qlmc_format.h"
 #include "store/store.h"
 
 namespace {
@@ -76,13 +77,19 @@ TEST(FindByIdentity, ExactTextHighestIndexNullAsEmpty) {
   EXPECT_EQ(5, view_find_by_identity("Bob"));
 }
 
-TEST(SetLabel, ControlCharactersBecomeBlanksLongLabelsStayWhole) {
+// A label is stored as a saved file gives it back: no control character,
+// no leading blank, at most 127 characters.
+TEST(SetLabel, ControlCharactersBecomeBlanksLongLabelsAreCut) {
   Store({"a"});
   view_set_label(&inds[1], "a\tb\x01" "c\x7f" "d\ne\r");
   EXPECT_EQ("a b c d e ", Label(1));
+  view_set_label(&inds[1], " \t\x01 lead  ");
+  EXPECT_EQ("lead  ", Label(1));
   std::string long_label(300, 'x');
   view_set_label(&inds[1], long_label.c_str());
-  EXPECT_EQ(long_label, Label(1));
+  EXPECT_EQ(long_label.substr(0, 127), Label(1));
+  view_set_label(&inds[1], ("\x02" + long_label).c_str());
+  EXPECT_EQ(long_label.substr(0, 127), Label(1));
   view_set_label(&inds[1], "\xc3\xa9t\xc3\xa9");  // UTF-8 stays
   EXPECT_EQ("\xc3\xa9t\xc3\xa9", Label(1));
   view_set_label(&inds[1], nullptr);
@@ -103,7 +110,7 @@ TEST(WipeLabels, EveryLabelEmptyWhateverTheStatus) {
   }
 }
 
-TEST(SplitLabelsLine, IdentityWordThenTheRestCut) {
+TEST(SplitLabelsLine, IdentityWordThenTheRest) {
   std::string label200(200, 'q');
   struct { std::string line, id, label; } cases[] = {
       {"id label\n", "id", "label"},
@@ -116,7 +123,7 @@ TEST(SplitLabelsLine, IdentityWordThenTheRestCut) {
       {"\n", "", ""},
       {" \t \n", "", ""},
       {"", "", ""},
-      {"id " + label200 + "\n", "id", label200.substr(0, 128)},
+      {"id " + label200 + "\n", "id", label200},
       {"id " + std::string(128, 'r') + "\r\n", "id", std::string(128, 'r')},
   };
   for (const auto &c : cases) {
@@ -141,7 +148,7 @@ void Import(const std::string &text) {
 }
 
 TEST(ImportLabels, LinesOfALabelsFile) {
-  Store({"a", "b", "dup", "dup", "", nullptr, "c", "long", "d", "e"});
+  Store({"a", "b", "dup", "dup", "", nullptr, "c", "long", "d", "e", "f"});
   std::string id300(300, 'i');
   std::string l200(200, 'l');
   // A 600-character line whose tail would relabel a if read as a line.
@@ -157,6 +164,7 @@ TEST(ImportLabels, LinesOfALabelsFile) {
          "\n"
          "d  inner  and trailing  \r\n"
          ".e never\n"
+         "f \x01\x02lab\x7f" "el\tx\n"
          "e\tend without line end");
   EXPECT_EQ("first", Label(1));
   EXPECT_EQ("", Label(2));
@@ -164,10 +172,41 @@ TEST(ImportLabels, LinesOfALabelsFile) {
   EXPECT_EQ("only the last one", Label(4));
   EXPECT_EQ("old", Label(5));   // the blank line: highest empty id only
   EXPECT_EQ("", Label(6));      // a null id counts as empty
-  EXPECT_EQ(std::string(128, 'C'), Label(7));
-  EXPECT_EQ(l200.substr(0, 128), Label(8));
+  // Cut to what a saved file gives back whole.
+  EXPECT_EQ(std::string(127, 'C'), Label(7));
+  EXPECT_EQ(l200.substr(0, 127), Label(8));
   EXPECT_EQ("inner  and trailing  ", Label(9));
   EXPECT_EQ("end without line end", Label(10));
+  EXPECT_EQ("lab el x", Label(11));  // no control byte, no leading blank
+}
+
+// An identity of one control byte is held as "_", and a labels file that
+// names it as the pedigree's file did gives it a label that, saved, opens
+// again whole.
+TEST(ImportLabels, LabelOfAControlByteIdentitySurvivesASave) {
+  std::string fixtures = QUILMARK_FIXTURES;
+  FILE *fp = fopen((fixtures + "/control-id.qlmc").c_str(), "r");
+  ASSERT_NE(nullptr, fp);
+  ASSERT_EQ(1, read_qlmc(fp, FORMAT_QLMC));
+  fclose(fp);
+  for (int i = 1; i <= ind_count; i++) inds[i].status = STATUS_PRESENT;
+  ASSERT_EQ(0, import_labels((fixtures + "/control-id.labels.txt").c_str()));
+  EXPECT_STREQ("_", inds[1].id);
+  std::string label(127, 'L');
+  EXPECT_EQ(label, Label(1));
+  char *data = nullptr;
+  size_t size = 0;
+  FILE *out = open_memstream(&data, &size);
+  write_qlmc(out, "saved.qlmc", FORMAT_QLMC);
+  fclose(out);
+  FILE *in = fmemopen(data, size, "r");
+  ASSERT_EQ(1, read_qlmc(in, FORMAT_QLMC));
+  fclose(in);
+  free(data);
+  ASSERT_EQ(5, ind_count);
+  EXPECT_STREQ("_", inds[1].id);
+  EXPECT_EQ(label, Label(1));
+  EXPECT_STREQ("a_b", inds[2].id);
 }
 
 TEST(ImportLabels, LaterLinesWinUnknownIdentitiesChangeNothing) {
