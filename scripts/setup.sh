@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
+# With the argument "run", only those that building the program needs.
 set -euo pipefail
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-  libfltk1.3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick ghostscript tesseract-ocr
-  python3)
+packages=(g++ cmake ninja-build libfltk1.3-dev)
+if [ "${1:-}" != run ]; then
+  packages+=(clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev
+    libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick ghostscript
+    tesseract-ocr python3)
+fi
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
