@@ -138,7 +138,9 @@ static int qlmc_take_word(const char **p, char *word) {
 
 // The label behind the id: up to LABEL_READ_LENGTH characters before the
 // line end, counted from just behind the id, leading blanks then dropped.
-// Control bytes become blanks first, as the writer writes them.
+// Control bytes become blanks first, as the writer writes them. An id
+// ended by a tab leaves it in the label, which is then cut to what the
+// next reading takes back whole.
 static void qlmc_take_label(const char *p, char *label) {
   size_t len = 0;
   while (len < static_cast<size_t>(LABEL_READ_LENGTH) && p[len] != '\0' &&
@@ -147,6 +149,7 @@ static void qlmc_take_label(const char *p, char *label) {
   memcpy(label, p, len);
   label[len] = '\0';
   store_clean_label(label, true);
+  label[LABEL_MAX_LENGTH] = '\0';
 }
 
 // ---------------------------------------------------------------------

@@ -371,6 +371,9 @@ TEST_F(QlmcFormat, IdAndLabelRules) {
       {"label of 200", " F1 " + label200 + "\n", true, "F1", label200.substr(0, 127)},
       {"label of 128 after four blanks", " F1    " + label200 + "\n", true, "F1",
        label200.substr(0, 124)},
+      // The tab is not the separating blank: the label keeps 127 in all.
+      {"tab behind the id", " F1\t" + label200 + "\n", true, "F1",
+       "\t" + label200.substr(0, 126)},
       {"id of 127", " " + std::string(127, 'i') + " x\n", true, std::string(127, 'i'), "x"},
       {"id of 128", " " + std::string(128, 'i') + " x\n", false, "", ""},
       {"empty id mark", " \"\" a label\n", true, "", "a label"},
