@@ -13,6 +13,7 @@
 
 #include "store/qlmc_format.h"
 #include "store/store.h"
+#include "support/as_user.h"
 #include "support/test_files.h"
 #include "view/moves.h"
 #include "view/session.h"
@@ -132,12 +133,16 @@ TEST(FileCommands, WriteKeepsPermissionsAndLinks) {
 }
 
 TEST(FileCommands, ReadOnlyFileIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  std::string dir = TempDir(), path = dir + "/ro.qlmc";
-  std::ofstream(path) << "old";
-  ASSERT_EQ(0, chmod(path.c_str(), 0444));
-  EXPECT_EQ(FILE_CANNOT_OPEN, view_write_pedigree(path.c_str(), FORMAT_QLMC));
-  EXPECT_EQ("old", read_whole_file(path));
+  std::string dir = as_user::make_user_dir("quilmark-files");
+  std::string path = dir + "/ro.qlmc";
+  ASSERT_NE("", dir);
+  as_user::run_as_user([&] {
+    std::ofstream(path) << "old";
+    ASSERT_EQ(0, chmod(path.c_str(), 0444));
+    EXPECT_EQ(FILE_CANNOT_OPEN,
+              view_write_pedigree(path.c_str(), FORMAT_QLMC));
+    EXPECT_EQ("old", read_whole_file(path));
+  });
 }
 
 std::string Fixture(const char *name) {
