@@ -31,3 +31,10 @@ quilmark_e2e_test(view_subtree_e2e view/view_subtree_e2e.py)
 quilmark_e2e_test(view_colour_e2e view/view_colour_e2e.py)
 quilmark_e2e_test(view_fields_e2e view/view_fields_e2e.py)
 quilmark_e2e_test(view_align_e2e view/view_align_e2e.py)
+# Saving files that a rename would change, end to end, one entry per case.
+foreach(case failed_saves_in_place_keep_the_old_bytes
+        read_only_folder_as_another_user
+        linked_and_shared_files_keep_what_they_are)
+  quilmark_e2e_test(e2e_save_in_place.${case} view/e2e_save_in_place_test.py
+                    test_${case})
+endforeach()
