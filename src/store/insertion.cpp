@@ -94,8 +94,11 @@ Marriage *find_or_add_marriage(Individual *father, Individual *mother) {
   return m;
 }
 
-__attribute__((format(printf, 1, 2)))
-static int insertion_reject(const char *fmt, ...) {
+static int insertion_last = INSERTION_ACCEPTED;  // of the last add_individual
+
+__attribute__((format(printf, 2, 3)))
+static int insertion_reject(int reason, const char *fmt, ...) {
+  insertion_last = reason;
   va_list ap;
   va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);
@@ -116,39 +119,50 @@ static char *insertion_copy(const char *s) {
 static int insertion_check(int idx, int father_idx, int mother_idx, int sex,
                            const char *id) {
   if (idx < 1 || idx > idx_bound)
-    return insertion_reject("\nERROR: index %d is outside acceptable bounds %d - %d",
+    return insertion_reject(INSERTION_BAD_INDEX,
+                            "\nERROR: index %d is outside acceptable bounds %d - %d",
                             idx, 1, idx_bound);
   if (ind_by_idx[idx] != nil_ind)
-    return insertion_reject("\nERROR: name %s already used", store_text(id));
+    return insertion_reject(INSERTION_INDEX_USED,
+                            "\nERROR: name %s already used", store_text(id));
   if (father_idx < 0 || father_idx > idx_bound)
-    return insertion_reject("\nERROR: father's index outside bounds %d - %d", 0,
+    return insertion_reject(INSERTION_FATHER_BOUNDS,
+                            "\nERROR: father's index outside bounds %d - %d", 0,
                             idx_bound);
   const Individual *father = ind_by_idx[father_idx];
   if (father == nil_ind)
-    return insertion_reject("\nERROR: index %d, father of %s not in pedigree",
+    return insertion_reject(INSERTION_FATHER_ABSENT,
+                            "\nERROR: index %d, father of %s not in pedigree",
                             father_idx, store_text(id));
   if (mother_idx < 0 || mother_idx > idx_bound)
-    return insertion_reject("\nERROR: mother's index outside bounds %d - %d", 0,
+    return insertion_reject(INSERTION_MOTHER_BOUNDS,
+                            "\nERROR: mother's index outside bounds %d - %d", 0,
                             idx_bound);
   const Individual *mother = ind_by_idx[mother_idx];
   if (mother == nil_ind)
-    return insertion_reject("\nERROR: index %d, mother of %s not in pedigree",
+    return insertion_reject(INSERTION_MOTHER_ABSENT,
+                            "\nERROR: index %d, mother of %s not in pedigree",
                             mother_idx, store_text(id));
   if ((father_idx == 0) != (mother_idx == 0))
-    return insertion_reject("\nERROR: cannot have one founder parent %d %d %d",
+    return insertion_reject(INSERTION_ONE_PARENT,
+                            "\nERROR: cannot have one founder parent %d %d %d",
                             idx, father_idx, mother_idx);
   if (father->sex == SEX_FEMALE)
-    return insertion_reject("\nERROR: %s, father of %s already listed as female",
+    return insertion_reject(INSERTION_FATHER_FEMALE,
+                            "\nERROR: %s, father of %s already listed as female",
                             store_text(father->id), store_text(id));
   if (mother->sex == SEX_MALE)
-    return insertion_reject("\nERROR: %s, mother of %s already listed as male",
+    return insertion_reject(INSERTION_MOTHER_MALE,
+                            "\nERROR: %s, mother of %s already listed as male",
                             store_text(mother->id), store_text(id));
   // One individual as both parents would become its own spouse.
   if (father_idx != 0 && father == mother)
-    return insertion_reject("\nERROR: %s cannot be both father and mother of %s",
+    return insertion_reject(INSERTION_SAME_PARENTS,
+                            "\nERROR: %s cannot be both father and mother of %s",
                             store_text(father->id), store_text(id));
   if (sex < SEX_UNKNOWN || sex > SEX_FEMALE)
-    return insertion_reject("\nERROR: %d not a possible sex", sex);
+    return insertion_reject(INSERTION_BAD_SEX,
+                            "\nERROR: %d not a possible sex", sex);
   return 1;
 }
 
@@ -156,6 +170,7 @@ int add_individual(int idx, int father_idx, int mother_idx, int sex,
                    unsigned char r, unsigned char g, unsigned char b,
                    const char *id, const char *label) {
   if (!insertion_check(idx, father_idx, mother_idx, sex, id)) return 0;
+  insertion_last = INSERTION_NO_ROOM;  // until the last allocation worked
   Individual *ind = new_individual();
   if (ind == nil_ind) return 0;
   if (idx > highest_label) highest_label = idx;
@@ -177,7 +192,10 @@ int add_individual(int idx, int father_idx, int mother_idx, int sex,
                   : ind->mother->generation;
   ind->generation = above + 1;
   if (ind->generation > highest_generation) highest_generation = ind->generation;
-  if (father_idx == 0) return 1;
+  if (father_idx == 0) {
+    insertion_last = INSERTION_ACCEPTED;
+    return 1;
+  }
   Marriage *m = find_or_add_marriage(ind->father, ind->mother);
   if (m == nil_mar) return 0;
   ind->parents = m;
@@ -189,5 +207,8 @@ int add_individual(int idx, int father_idx, int mother_idx, int sex,
   ind->father->sex = SEX_MALE;
   ind->mother->sex = SEX_FEMALE;
   ind->degree++;
+  insertion_last = INSERTION_ACCEPTED;
   return 1;
 }
+
+int insertion_rejection() { return insertion_last; }

@@ -50,35 +50,60 @@ void ExpectSame(const StoreState &a, const StoreState &b) {
 struct RejectCase {
   int idx, father, mother, sex;
   const char *id;
+  int reason;  // InsertionRejection
   const char *message;
 };
 
 // Founders F (1, male), M (2, female), U (3, sex not given); bound 10.
 const RejectCase kRejects[] = {
-    {0, 0, 0, 1, "kid", "\nERROR: index 0 is outside acceptable bounds 1 - 10"},
-    {11, 0, 0, 1, "kid", "\nERROR: index 11 is outside acceptable bounds 1 - 10"},
-    {-1, 0, 0, 1, "kid", "\nERROR: index -1 is outside acceptable bounds 1 - 10"},
-    {1, 0, 0, 1, "dup", "\nERROR: name dup already used"},
-    {1, 0, 0, 1, nullptr, "\nERROR: name  already used"},
-    {5, -1, 2, 1, "kid", "\nERROR: father's index outside bounds 0 - 10"},
-    {5, 11, 2, 1, "kid", "\nERROR: father's index outside bounds 0 - 10"},
-    {5, 7, 2, 1, "kid", "\nERROR: index 7, father of kid not in pedigree"},
-    {5, 7, 2, 1, nullptr, "\nERROR: index 7, father of  not in pedigree"},
-    {5, 1, -1, 1, "kid", "\nERROR: mother's index outside bounds 0 - 10"},
-    {5, 1, 11, 1, "kid", "\nERROR: mother's index outside bounds 0 - 10"},
-    {5, 1, 8, 1, "kid", "\nERROR: index 8, mother of kid not in pedigree"},
-    {5, 0, 2, 1, "kid", "\nERROR: cannot have one founder parent 5 0 2"},
-    {5, 1, 0, 1, "kid", "\nERROR: cannot have one founder parent 5 1 0"},
-    {5, 2, 3, 1, "kid", "\nERROR: M, father of kid already listed as female"},
-    {5, 2, 1, 1, "kid", "\nERROR: M, father of kid already listed as female"},
-    {5, 3, 1, 1, "kid", "\nERROR: F, mother of kid already listed as male"},
-    {5, 3, 3, 1, "kid", "\nERROR: U cannot be both father and mother of kid"},
-    {5, 3, 3, 9, "kid", "\nERROR: U cannot be both father and mother of kid"},
-    {5, 2, 2, 1, "kid", "\nERROR: M, father of kid already listed as female"},
-    {5, 1, 1, 1, "kid", "\nERROR: F, mother of kid already listed as male"},
-    {5, 1, 2, 3, "kid", "\nERROR: 3 not a possible sex"},
-    {5, 1, 2, -1, "kid", "\nERROR: -1 not a possible sex"},
-    {5, 7, 2, 3, "kid", "\nERROR: index 7, father of kid not in pedigree"},
+    {0, 0, 0, 1, "kid", INSERTION_BAD_INDEX,
+     "\nERROR: index 0 is outside acceptable bounds 1 - 10"},
+    {11, 0, 0, 1, "kid", INSERTION_BAD_INDEX,
+     "\nERROR: index 11 is outside acceptable bounds 1 - 10"},
+    {-1, 0, 0, 1, "kid", INSERTION_BAD_INDEX,
+     "\nERROR: index -1 is outside acceptable bounds 1 - 10"},
+    {1, 0, 0, 1, "dup", INSERTION_INDEX_USED,
+     "\nERROR: name dup already used"},
+    {1, 0, 0, 1, nullptr, INSERTION_INDEX_USED,
+     "\nERROR: name  already used"},
+    {5, -1, 2, 1, "kid", INSERTION_FATHER_BOUNDS,
+     "\nERROR: father's index outside bounds 0 - 10"},
+    {5, 11, 2, 1, "kid", INSERTION_FATHER_BOUNDS,
+     "\nERROR: father's index outside bounds 0 - 10"},
+    {5, 7, 2, 1, "kid", INSERTION_FATHER_ABSENT,
+     "\nERROR: index 7, father of kid not in pedigree"},
+    {5, 7, 2, 1, nullptr, INSERTION_FATHER_ABSENT,
+     "\nERROR: index 7, father of  not in pedigree"},
+    {5, 1, -1, 1, "kid", INSERTION_MOTHER_BOUNDS,
+     "\nERROR: mother's index outside bounds 0 - 10"},
+    {5, 1, 11, 1, "kid", INSERTION_MOTHER_BOUNDS,
+     "\nERROR: mother's index outside bounds 0 - 10"},
+    {5, 1, 8, 1, "kid", INSERTION_MOTHER_ABSENT,
+     "\nERROR: index 8, mother of kid not in pedigree"},
+    {5, 0, 2, 1, "kid", INSERTION_ONE_PARENT,
+     "\nERROR: cannot have one founder parent 5 0 2"},
+    {5, 1, 0, 1, "kid", INSERTION_ONE_PARENT,
+     "\nERROR: cannot have one founder parent 5 1 0"},
+    {5, 2, 3, 1, "kid", INSERTION_FATHER_FEMALE,
+     "\nERROR: M, father of kid already listed as female"},
+    {5, 2, 1, 1, "kid", INSERTION_FATHER_FEMALE,
+     "\nERROR: M, father of kid already listed as female"},
+    {5, 3, 1, 1, "kid", INSERTION_MOTHER_MALE,
+     "\nERROR: F, mother of kid already listed as male"},
+    {5, 3, 3, 1, "kid", INSERTION_SAME_PARENTS,
+     "\nERROR: U cannot be both father and mother of kid"},
+    {5, 3, 3, 9, "kid", INSERTION_SAME_PARENTS,
+     "\nERROR: U cannot be both father and mother of kid"},
+    {5, 2, 2, 1, "kid", INSERTION_FATHER_FEMALE,
+     "\nERROR: M, father of kid already listed as female"},
+    {5, 1, 1, 1, "kid", INSERTION_MOTHER_MALE,
+     "\nERROR: F, mother of kid already listed as male"},
+    {5, 1, 2, 3, "kid", INSERTION_BAD_SEX,
+     "\nERROR: 3 not a possible sex"},
+    {5, 1, 2, -1, "kid", INSERTION_BAD_SEX,
+     "\nERROR: -1 not a possible sex"},
+    {5, 7, 2, 3, "kid", INSERTION_FATHER_ABSENT,
+     "\nERROR: index 7, father of kid not in pedigree"},
 };
 
 TEST(AddIndividual, EachCheckRejectsWithItsMessageAndChangesNothing) {
@@ -92,7 +117,11 @@ TEST(AddIndividual, EachCheckRejectsWithItsMessageAndChangesNothing) {
     int result = Add(c.idx, c.father, c.mother, c.sex, c.id);
     EXPECT_EQ(c.message, testing::internal::GetCapturedStderr()) << c.message;
     EXPECT_EQ(0, result) << c.message;
+    EXPECT_EQ(c.reason, insertion_rejection()) << c.message;
     ExpectSame(before, State());
+    // An insertion that works clears the reason.
+    ASSERT_EQ(1, Add(4, 1, 2, SEX_MALE, "ok"));
+    EXPECT_EQ(INSERTION_ACCEPTED, insertion_rejection());
   }
 }
 
@@ -213,6 +242,7 @@ TEST(AddIndividual, FullMarriageStackRejectsWithoutFurtherMessage) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(0, Add(5, 1, 3, SEX_MALE, "b"));
   EXPECT_EQ("\nERROR: no mar stack left\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(INSERTION_NO_ROOM, insertion_rejection());
   EXPECT_EQ(1, mar_count);
 }
 
