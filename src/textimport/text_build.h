@@ -9,9 +9,10 @@ extern int text_imported;  // 1 once a list was built into the store; never clea
 // Sets the column options, reads, checks and orders the list at path, sizes
 // the store for it, inserts every entry coloured by its affection status
 // and lays the pedigree out by generation rows. Returns 1 (text_imported
-// set), or 0 with the alert text in *error: a list that cannot be read or
-// fails a check leaves the store untouched; "Pedigree indexing error."
-// follows the rejections that add_individual wrote to stderr.
+// set), or 0 with the alert text in *error: a list that cannot be read,
+// holds no entry or fails a check leaves the store untouched; "Pedigree
+// indexing error." and the first entries refused, in words, follow the
+// rejections that add_individual wrote to stderr.
 int import_text_pedigree(const char *path, int has_sex, int has_affection,
                          int has_label, unsigned char normal_r,
                          unsigned char normal_g, unsigned char normal_b,

@@ -20,7 +20,8 @@ TextEntry::~TextEntry() { release(); }
 
 TextEntry::TextEntry(TextEntry &&other) noexcept
     : name(other.name), label(other.label), father(other.father),
-      mother(other.mother), sex(other.sex), affection(other.affection) {
+      mother(other.mother), sex(other.sex), affection(other.affection),
+      line(other.line) {
   other.name = other.label = other.father = other.mother = nullptr;
 }
 
@@ -33,6 +34,7 @@ TextEntry &TextEntry::operator=(TextEntry &&other) noexcept {
     mother = other.mother;
     sex = other.sex;
     affection = other.affection;
+    line = other.line;
     other.name = other.label = other.father = other.mother = nullptr;
   }
   return *this;

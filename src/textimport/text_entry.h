@@ -47,6 +47,7 @@ class TextEntry {
   char *mother = nullptr;  // column 3; "0" = not given
   int sex = 0;             // column 4; 0 without the sex option
   int affection = 0;       // column 5; 0 without the affection option
+  int line = 0;            // line of the list it came from, from 1; 0 = unknown
 
   TextEntry() = default;
   ~TextEntry();
@@ -57,7 +58,8 @@ class TextEntry {
   TextEntry &operator=(const TextEntry &) = delete;
 
   // Releases the four strings, then stores copies of the given ones (a null
-  // father, mother or label stays absent). The strings must not be our own.
+  // father, mother or label stays absent); line is kept. The strings must
+  // not be our own.
   void set(const char *name, const char *father, const char *mother, int sex,
            int affection, const char *label);
 
@@ -65,12 +67,14 @@ class TextEntry {
   void release();
 };
 
-// Reads one line of fp into entry (replacing what it held) and sets *status
-// to a TextLineStatus. The entry changes only for TEXT_LINE_OK.
+// Reads one line of fp into entry (replacing what it held; line becomes 0,
+// the caller counts lines) and sets *status to a TextLineStatus. The entry
+// changes only for TEXT_LINE_OK.
 FILE *read_text_entry(FILE *fp, TextEntry &entry, int *status);
 
 // Parses one line of len characters (line end removed) under the column
-// options. Returns a TextLineStatus; entry changes only for TEXT_LINE_OK.
+// options. Returns a TextLineStatus; entry changes only for TEXT_LINE_OK,
+// its line then 0.
 int parse_text_line(const char *line, size_t len, TextEntry &entry);
 
 // False for a word that is empty or "0" after any leading spaces, else true.

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "store/store.h"
 #include "textimport/text_checks.h"
 #include "textimport/text_entry.h"
@@ -26,13 +28,14 @@ void TextPedigree::release() {
   free(mother_idx);
   free(sexes);
   free(affections);
+  free(lines);
   names = labels = nullptr;
-  father_idx = mother_idx = sexes = affections = nullptr;
+  father_idx = mother_idx = sexes = affections = lines = nullptr;
   count = 0;
   by_name = TextNameIndex(nullptr);
 }
 
-// Reallocates the six arrays to cap elements, keeping entries 0..count.
+// Reallocates the seven arrays to cap elements, keeping entries 0..count.
 static void text_resize(TextPedigree *t, unsigned cap) {
   t->names = static_cast<char **>(realloc(t->names, cap * sizeof(char *)));
   t->labels = static_cast<char **>(realloc(t->labels, cap * sizeof(char *)));
@@ -40,8 +43,9 @@ static void text_resize(TextPedigree *t, unsigned cap) {
   t->mother_idx = static_cast<int *>(realloc(t->mother_idx, cap * sizeof(int)));
   t->sexes = static_cast<int *>(realloc(t->sexes, cap * sizeof(int)));
   t->affections = static_cast<int *>(realloc(t->affections, cap * sizeof(int)));
+  t->lines = static_cast<int *>(realloc(t->lines, cap * sizeof(int)));
   if (!t->names || !t->labels || !t->father_idx || !t->mother_idx ||
-      !t->sexes || !t->affections) {
+      !t->sexes || !t->affections || !t->lines) {
     fprintf(stderr, "\nERROR: out of memory for the text pedigree\n");
     abort();
   }
@@ -56,7 +60,7 @@ void TextPedigree::init(unsigned cap, unsigned grow) {
   by_name.rebind(names);
   names[0] = strdup("0");
   labels[0] = nullptr;
-  father_idx[0] = mother_idx[0] = sexes[0] = affections[0] = 0;
+  father_idx[0] = mother_idx[0] = sexes[0] = affections[0] = lines[0] = 0;
   by_name.reserve(capacity);
 }
 
@@ -73,6 +77,7 @@ void TextPedigree::append(const char *name, int father, int mother, int sex,
   mother_idx[count] = mother;
   sexes[count] = sex;
   affections[count] = affection;
+  lines[count] = 0;
   by_name.insert(static_cast<int>(count));
 }
 
@@ -105,6 +110,7 @@ static int text_read_all(FILE *fp, const char *path,
       *error = text_line_message(status, line_no, path);
       return 0;
     }
+    entry.line = line_no;
     entries->push_back(std::move(entry));
   }
 }
@@ -112,7 +118,13 @@ static int text_read_all(FILE *fp, const char *path,
 TextPedigree::TextPedigree(const char *path, std::string *error) {
   error->clear();
   init(10, 10);
+  // A folder opens for reading under Linux; only its first read fails.
   FILE *fp = fopen(path, "r");
+  struct stat st;
+  if (fp && fstat(fileno(fp), &st) == 0 && S_ISDIR(st.st_mode)) {
+    fclose(fp);
+    fp = nullptr;
+  }
   if (!fp) {
     *error = std::string("ERROR: cannot open ") + path + ".";
     return;
@@ -123,6 +135,8 @@ TextPedigree::TextPedigree(const char *path, std::string *error) {
   int n = static_cast<int>(entries.size());
   if (!ok || !order_text_entries(n, entries.data(), error)) return;
   init(static_cast<unsigned>(n) + 100, 100);
-  for (TextEntry &e : entries)
+  for (TextEntry &e : entries) {
     add_named(e.name, e.father, e.mother, e.sex, e.affection, e.label);
+    lines[count] = e.line;
+  }
 }

@@ -9,7 +9,7 @@
 
 class TextPedigree {
  public:
-  unsigned capacity = 0;      // elements of each of the six arrays, >= 10
+  unsigned capacity = 0;      // elements of each of the seven arrays, >= 10
   unsigned growth = 0;        // elements added when they are full, >= 10
   unsigned count = 0;         // entries 1..count; entry 0 is "not given"
   char **names = nullptr;     // owned name of each entry; null beyond count
@@ -18,10 +18,13 @@ class TextPedigree {
   int *mother_idx = nullptr;  // entry number of the mother, 0 = not given
   int *sexes = nullptr;       // Sex code of each entry
   int *affections = nullptr;  // AffectionStatus of each entry
+  int *lines = nullptr;       // list line of each entry, from 1 (blank lines
+                              // counted); 0 = entry 0 or an added founder
 
   // Reads the list at path under the column options, checks and orders it
   // and builds the table. On failure *error holds the alert text and the
-  // table is empty; *error is left empty on success.
+  // table is empty; *error is left empty on success. A folder is refused
+  // as a file that cannot be opened.
   TextPedigree(const char *path, std::string *error);
   ~TextPedigree();
   TextPedigree(const TextPedigree &) = delete;
@@ -29,7 +32,7 @@ class TextPedigree {
 
   // Makes the table empty, with entry 0 only.
   void init(unsigned capacity, unsigned growth);
-  // Adds an entry after the last; name and label must be given.
+  // Adds an entry after the last, of line 0; name and label must be given.
   void append(const char *name, int father, int mother, int sex, int affection,
               const char *label);
   // Resolves the parent words to entry numbers (adding unlisted ones as

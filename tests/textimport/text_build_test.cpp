@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -81,37 +82,74 @@ TEST(TextBuild, ColoursByAffectionAndFoundersKeepTheUnknownColour) {
   EXPECT_EQ(STATUS_PRESENT, mars[1].status);
 }
 
-TEST(TextBuild, EmptyListGivesAnEmptyStore) {
-  std::string error;
-  ASSERT_EQ(1, Import("\n  \n", 1, 1, 1, &error));
-  EXPECT_EQ(0, ind_count);
-  EXPECT_EQ(0, highest_generation);
-  EXPECT_EQ(1, text_imported);
-}
-
-TEST(TextBuild, RejectionsPassTheirDiagnosticsThrough) {
+// The diagnostics on stderr stay as they were; the alert adds the entries
+// refused, in words, with the list's line of each.
+TEST(TextBuild, RejectionsAreNamedInTheAlert) {
   struct Case {
     const char *list;
     int sex;
     const char *diagnostics;
+    const char *alert;  // after "Pedigree indexing error.\n"
   } cases[] = {
-      {"F 0 0\nK F 0\n", 0, "\nERROR: cannot have one founder parent 2 1 0"},
-      {"A 0 0 3\n", 1, "\nERROR: 3 not a possible sex"},
-      {"A 0 0 -1\n", 1, "\nERROR: -1 not a possible sex"},
-      {"F 0 0 2\nK F M 0\n", 1, "\nERROR: F, father of K already listed as female"},
+      {"F 0 0\nK F 0\n", 0, "\nERROR: cannot have one founder parent 2 1 0",
+       "line 2: K names only one parent"},
+      {"A 0 0 3\n", 1, "\nERROR: 3 not a possible sex", "line 1: A has sex 3, not 0 to 2"},
+      {"A 0 0 -1\n", 1, "\nERROR: -1 not a possible sex",
+       "line 1: A has sex -1, not 0 to 2"},
+      {"F 0 0 2\nK F M 0\n", 1, "\nERROR: F, father of K already listed as female",
+       "line 2: F is listed as father of K but is female"},
+      {"M 0 0 1\nK F M 0\n", 1, "\nERROR: M, mother of K already listed as male",
+       "line 2: M is listed as mother of K but is male"},
+      // B became female as C's mother.
       {"A 0 0\nB 0 0\nC A B\nD B A\n", 0,
-       "\nERROR: B, father of D already listed as female"},
-      {"P 0 0\nK P P\n", 0, "\nERROR: P cannot be both father and mother of K"},
-      // Two rejections, the second a child of the first: one message.
+       "\nERROR: B, father of D already listed as female",
+       "line 4: B is listed as father of D and as a mother"},
+      // An unlisted X is added as a male founder, named first as a father.
+      {"C X Y\nD Z X\n", 0, "\nERROR: X, mother of D already listed as male",
+       "line 2: X is listed as mother of D and as a father"},
+      {"P 0 0\nK P P\n", 0, "\nERROR: P cannot be both father and mother of K",
+       "line 2: P is listed as both father and mother of K"},
+      // Blank lines count; the child stands before its parent in the list.
+      {"\n\nK F 0\n\nF 0 0\n", 0, "\nERROR: cannot have one founder parent 2 1 0",
+       "line 3: K names only one parent"},
+      // Two rejections, the second a child of the first.
       {"A 0 0 7\nB 0 0 2\nC A B 1\n", 1,
-       "\nERROR: 7 not a possible sex\nERROR: index 1, father of C not in pedigree"},
+       "\nERROR: 7 not a possible sex\nERROR: index 1, father of C not in pedigree",
+       "line 1: A has sex 7, not 0 to 2\nline 3: C's father A was rejected before"},
+      {"A 0 0 1\nB 0 0 9\nC A B 1\n", 1,
+       "\nERROR: 9 not a possible sex\nERROR: index 2, mother of C not in pedigree",
+       "line 2: B has sex 9, not 0 to 2\nline 3: C's mother B was rejected before"},
   };
   for (const Case &c : cases) {
     std::string error;
     testing::internal::CaptureStderr();
     EXPECT_EQ(0, Import(c.list, c.sex, 0, 0, &error)) << c.list;
     EXPECT_EQ(c.diagnostics, testing::internal::GetCapturedStderr()) << c.list;
-    EXPECT_EQ("Pedigree indexing error.", error) << c.list;
+    EXPECT_EQ(std::string("Pedigree indexing error.\n") + c.alert, error) << c.list;
+  }
+}
+
+// Ten refused entries are named; more are counted.
+TEST(TextBuild, AlertNamesTenRefusedEntriesAtMost) {
+  for (int bad : {10, 11, 25}) {
+    std::string list = "F 0 0 1\nM 0 0 2\n", expected = "Pedigree indexing error.";
+    for (int k = 1; k <= bad; k++) {
+      list += "c" + std::to_string(k) + " F M 5\n";
+      if (k <= 10)
+        expected += "\nline " + std::to_string(k + 2) + ": c" +
+                    std::to_string(k) + " has sex 5, not 0 to 2";
+    }
+    if (bad > 10) expected += "\nand " + std::to_string(bad - 10) + " more";
+    std::string error;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Import(list, 1, 0, 0, &error));
+    std::string diagnostics = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(expected, error);
+    // Every refusal is still written to stderr.
+    size_t count = 0;
+    for (size_t at = 0; (at = diagnostics.find("\nERROR: ", at)) != std::string::npos; at++)
+      count++;
+    EXPECT_EQ(static_cast<size_t>(bad), count);
   }
 }
 
@@ -136,6 +174,9 @@ TEST(TextBuild, ReadingFailuresLeaveTheStoreUntouched) {
       {"A A 0\n", 0, 0, 0, "ERROR: 'A' cannot be its own parent."},
       {"A 0 0\nA 0 0\n", 0, 0, 0, "ERROR: 'A' is not unique."},
       {"A B 0\nB A 0\n", 0, 0, 0, "ERROR: 'B' cannot be its own ancestor."},
+      // No entry: an empty pedigree would replace the output file.
+      {"", 0, 0, 0, "ERROR: %s holds no individuals."},
+      {"\n  \r\n\t\n", 1, 1, 1, "ERROR: %s holds no individuals."},
   };
   for (const Case &c : cases) {
     ASSERT_EQ(1, allocate_pedigree(3, 3, 3, 3, 3));
@@ -149,10 +190,15 @@ TEST(TextBuild, ReadingFailuresLeaveTheStoreUntouched) {
     EXPECT_EQ(1, ind_count);
     EXPECT_EQ(3, ind_stack_size);
   }
-  std::string error;
-  EXPECT_EQ(0, import_text_pedigree("/nonexistent/in.txt", 0, 0, 0, 1, 2, 3, 4,
-                                    5, 6, 7, 8, 9, &error));
-  EXPECT_EQ("ERROR: cannot open /nonexistent/in.txt.", error);
+  // A folder is no list, whatever its first read gives.
+  const std::string unreadable[] = {"/nonexistent/in.txt", text_test_scratch()};
+  for (const std::string &path : unreadable) {
+    std::string error;
+    EXPECT_EQ(0, import_text_pedigree(path.c_str(), 0, 0, 0, 1, 2, 3, 4, 5, 6,
+                                      7, 8, 9, &error));
+    EXPECT_EQ("ERROR: cannot open " + path + ".", error);
+    EXPECT_EQ(1, ind_count);
+  }
 }
 
 // Writes the store, reads it back and compares what a file carries.
@@ -231,8 +277,12 @@ TEST(TextBuild, RealPedigreesImportAndReadBack) {
     testing::internal::GetCapturedStdout();
     std::string diagnostics = testing::internal::GetCapturedStderr();
     if (!ok) {
-      // Lists that break the format's rules are refused, never half read.
-      EXPECT_EQ("Pedigree indexing error.", error) << name;
+      // Lists that break the format's rules are refused, never half read;
+      // the alert names one to ten entries and counts the rest.
+      EXPECT_EQ(0u, error.find("Pedigree indexing error.\nline ")) << name;
+      size_t lines = std::count(error.begin(), error.end(), '\n');
+      EXPECT_LE(lines, 11u) << error;
+      EXPECT_LT(error.size(), 2048u) << error;
       EXPECT_NE(std::string::npos, diagnostics.find("\nERROR: ")) << name;
       continue;
     }

@@ -172,9 +172,13 @@ TEST(TextEntry, SetCopiesAndMoveHandsOver) {
   b.set(a.name, a.father, a.mother, a.sex, a.affection, a.label);
   EXPECT_NE(a.name, b.name);
   EXPECT_STREQ("K", b.name);
+  a.line = 7;
   TextEntry c(std::move(a));
   EXPECT_EQ(nullptr, a.name);
   EXPECT_STREQ("lab", c.label);
+  EXPECT_EQ(7, c.line);
+  b = std::move(c);
+  EXPECT_EQ(7, b.line);
 }
 
 TEST(TextEntry, Messages) {

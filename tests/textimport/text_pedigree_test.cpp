@@ -67,6 +67,23 @@ TEST(TextPedigree, UnlistedParentsBecomeFoundersBeforeTheirFirstChild) {
   delete t;
 }
 
+// Each listed entry keeps the line it came from, blank lines counted and
+// through the parent-first order; added founders and entry 0 have none.
+TEST(TextPedigree, EntriesKeepTheirListLines) {
+  text_test_options(false, false, false);
+  std::string error;
+  TextPedigree *t = Load("\nK F M\n  \nF 0 0\r\n\n\nL F N\n", &error);
+  ASSERT_EQ("", error);
+  ExpectTable(*t, {{"F", 0, 0, 0, 0, "F"},
+                   {"M", 0, 0, 2, 0, ""},
+                   {"K", 1, 2, 0, 0, "K"},
+                   {"N", 0, 0, 2, 0, ""},
+                   {"L", 1, 4, 0, 0, "L"}});
+  const int lines[] = {0, 4, 0, 2, 0, 7};
+  for (int k = 0; k <= 5; k++) EXPECT_EQ(lines[k], t->lines[k]) << k;
+  delete t;
+}
+
 TEST(TextPedigree, GrowsPastItsFirstCapacity) {
   text_test_options(false, false, false);
   std::string list;
@@ -80,6 +97,8 @@ TEST(TextPedigree, GrowsPastItsFirstCapacity) {
   EXPECT_STREQ("c100", t->names[303]);
   EXPECT_EQ(301, t->father_idx[303]);
   EXPECT_EQ(302, t->mother_idx[303]);
+  EXPECT_EQ(101, t->lines[303]);
+  EXPECT_EQ(0, t->lines[302]);
   EXPECT_EQ(nullptr, t->names[t->count + 1]);
   delete t;
 }
@@ -100,9 +119,15 @@ TEST(TextPedigree, FailuresLeaveAnEmptyTable) {
     EXPECT_EQ(0u, t->count);
     delete t;
   }
-  std::string error;
-  TextPedigree t("/nonexistent/list.txt", &error);
-  EXPECT_EQ("ERROR: cannot open /nonexistent/list.txt.", error);
+  // A folder opens for reading but is no list: refused like a missing file.
+  std::string folder = text_test_scratch();
+  const std::string unreadable[] = {"/nonexistent/list.txt", folder};
+  for (const std::string &path : unreadable) {
+    std::string error;
+    TextPedigree t(path.c_str(), &error);
+    EXPECT_EQ("ERROR: cannot open " + path + ".", error);
+    EXPECT_EQ(0u, t.count);
+  }
 }
 
 }  // namespace
