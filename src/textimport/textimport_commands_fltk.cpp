@@ -16,13 +16,14 @@ void import_text_cb(Fl_Widget *w, void *) {
   pedigree_loaded = run_text_import_dialog(current_path);
   if (!pedigree_loaded) return;
   // Written like Save: " Unable to open %s " when the file cannot be
-  // made, " Unable to write %s " when writing it fails.
+  // made, " Unable to write %s " when writing it fails. Either way the
+  // pedigree is shown with the menus of a loaded one, so that Save As can
+  // still keep it.
   int outcome = view_write_pedigree(current_path, FORMAT_QLMC);
   if (outcome != FILE_DONE) {
     char text[FILE_MESSAGE_SIZE];
     view_write_message(outcome, current_path, text, sizeof text);
     ui_alert("%s", text);
-    return;
   }
   set_y_limits();
   enable_pedigree_menus();

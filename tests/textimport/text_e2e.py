@@ -26,8 +26,9 @@ OUTPUT_BROWSE = (287, 67)
 FOLDERS = []  # the programs' folders, removed at the end
 
 
-def start(list_text=None, list_fixture=None):
-    """The program in a fresh folder holding the list as input.txt."""
+def start(list_text=None, list_fixture=None, preexec_fn=None):
+    """The program in a fresh folder holding the list as input.txt
+    (preexec_fn runs in the program's process before it starts)."""
     d = tempfile.mkdtemp(prefix="quilmark-text-")
     FOLDERS.append(d)
     if list_fixture:
@@ -35,7 +36,7 @@ def start(list_text=None, list_fixture=None):
     elif list_text is not None:
         with open(os.path.join(d, "input.txt"), "wb") as f:
             f.write(list_text.encode() if isinstance(list_text, str) else list_text)
-    return Program(cwd=d)
+    return Program(cwd=d, preexec_fn=preexec_fn)
 
 
 def window_ids(p):

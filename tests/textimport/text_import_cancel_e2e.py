@@ -1,10 +1,14 @@
 """Cancel, Escape and an overlong output name write and change nothing;
-an output that cannot be written is reported and leaves the menus."""
+an output that cannot be written is reported, and the pedigree is then
+loaded as after a good import."""
 import os
+import resource
+import signal
 import time
 
-from text_e2e import (CANCEL, OK, OUTPUT_NAME, confirm_alert, files,
-                      open_dialog, start, wait_file, window_gone, window_ids)
+from text_e2e import (CANCEL, OK, OUTPUT_NAME, colour_count, confirm_alert,
+                      files, fixture, open_dialog, read, start, wait_file,
+                      window_gone, window_ids)
 
 # Cancel and Escape: nothing written, and the next dialog starts afresh.
 p = start(list_text="A 0 0 1 1 a\n")
@@ -49,23 +53,71 @@ try:
 finally:
     p.kill()
 
-# An output that cannot be written: the alert, the pedigree stays loaded
-# but the menus stay as they were.
-p = start(list_text="A 0 0 1 1 a\n")
+# An output that cannot be written: the alert, then the pedigree is loaded
+# as after a good import, so that Save As can keep it elsewhere.
+p = start(list_fixture="text_all.txt")
 try:
-    os.mkdir(os.path.join(p.cwd, "output.qlmc"))
+    out = os.path.join(p.cwd, "output.qlmc")
+    os.mkdir(out)
     w = open_dialog(p)
-    before = window_ids(p)
     p.click(*OK, wid=w)
-    confirm_alert(p, before, "unable to open output")
+    window_gone(p, w)
+    p.expect_alert(" Unable to open output.qlmc ")
+    p.focus()
     time.sleep(0.3)
     assert p.proc.poll() is None
-    p.focus()
+    # The pedigree is drawn: the affected colour fills some symbols.
+    assert colour_count(p, (25, 25, 112)) > 20
+    # Edit and Motion are active, Open and Import inactive: no chooser,
+    # no dialog.
+    assert p.menu_state("Edit") is not None
+    assert p.menu_state("Motion") is not None
     before = window_ids(p)
-    p.key("alt+t")  # does nothing now
-    time.sleep(0.5)
-    assert window_ids(p) <= before
-    assert os.path.isdir(os.path.join(p.cwd, "output.qlmc"))
+    for key in ("alt+o", "alt+k"):
+        p.key(key)
+        time.sleep(0.5)
+        assert window_ids(p) <= before, key
+    # Save tries the output name again, and alerts again.
+    p.key("alt+s")
+    p.expect_alert(" Unable to open output.qlmc ")
+    assert os.path.isdir(out)
+    # Save As writes the pedigree elsewhere, and Save then goes there.
+    p.key("alt+shift+a")
+    p.choose_file("kept.qlmc")
+    kept = os.path.join(p.cwd, "kept.qlmc")
+    wait_file(kept)
+    expected = read(fixture("text_all.qlmc")).split(b"\n")[1:]
+    assert read(kept).split(b"\n")[1:] == expected
+    os.remove(kept)
+    p.key("alt+s")
+    wait_file(kept)
+    assert read(kept).split(b"\n")[1:] == expected
+    assert files(p) == ["input.txt", "kept.qlmc", "output.qlmc",
+                        "stderr.log", "stdout.log"]
+finally:
+    p.kill()
+
+
+def small_file_limit():
+    """In the child: writes past 100 bytes fail instead of killing it."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+
+
+# A write that fails on the way (as on a full disk): the same, and the
+# name is left free of a half-written file.
+p = start(list_fixture="text_all.txt", preexec_fn=small_file_limit)
+try:
+    w = open_dialog(p)
+    p.click(*OK, wid=w)
+    window_gone(p, w)
+    p.expect_alert(" Unable to write output.qlmc ")
+    p.focus()
+    time.sleep(0.3)
+    assert colour_count(p, (25, 25, 112)) > 20
+    p.key("alt+s")
+    p.expect_alert(" Unable to write output.qlmc ")
+    assert files(p) == ["input.txt", "stderr.log", "stdout.log"]
 finally:
     p.kill()
 print("ok")
