@@ -17,11 +17,18 @@
 #include "view/modal_fltk.h"
 #include "view/session.h"
 
+// The button's colour, its label in black or white, whichever reads on it.
+static void text_paint_button(Fl_Widget *b, const unsigned char *triple) {
+  Fl_Color c = fl_rgb_color(triple[0], triple[1], triple[2]);
+  b->color(c);
+  b->labelcolor(fl_contrast(FL_FOREGROUND_COLOR, c));
+}
+
 static Fl_Button *text_color_button(int y, const char *label,
                                     unsigned char *triple) {
   Fl_Button *b = new Fl_Button(200, y, 75, 35, label);
   b->tooltip(label);
-  b->color(fl_rgb_color(triple[0], triple[1], triple[2]));
+  text_paint_button(b, triple);
   b->callback(pick_status_color, triple);
   return b;
 }
@@ -74,7 +81,7 @@ void pick_status_color(Fl_Widget *button, void *data) {
   triple[0] = r;
   triple[1] = g;
   triple[2] = b;
-  button->color(fl_rgb_color(r, g, b));
+  text_paint_button(button, triple);
 }
 
 // A chosen file name replaces the field's text; a cancel leaves it.

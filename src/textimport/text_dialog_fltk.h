@@ -32,7 +32,8 @@ class Txt2Qlmc : public Fl_Window {
 };
 
 // Callback of the colour buttons: the "Icon color" chooser on the triple
-// (the user data); on OK the triple and the button's colour change.
+// (the user data); on OK the triple and the button's colour change, and
+// its label turns black or white to stay readable on it.
 void pick_status_color(Fl_Widget *button, void *triple);
 
 // Runs one import dialog; after OK imports the list (a failure alerts and

@@ -3,10 +3,13 @@
 // callback while the dialog's own loop runs.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
+#include <FL/Fl_Color_Chooser.H>
 #include <FL/fl_ask.H>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -108,6 +111,79 @@ TEST(TextDialog, WidgetsAndDefaults) {
   EXPECT_EQ(pick_status_color, d->unknown_button->callback());
   EXPECT_EQ(d->unknown_color, d->unknown_button->user_data());
   ExpectDefaults(d);
+  delete d;
+}
+
+// Luminance as the toolkit weighs it for its contrast choice.
+int Luminance(Fl_Color c) {
+  uchar r, g, b;
+  Fl::get_color(c, r, g, b);
+  return (30 * r + 59 * g + 11 * b) / 100;
+}
+
+// Each colour button's label reads on its colour: far apart in luminance.
+void ExpectReadableLabels(Txt2Qlmc *d) {
+  Fl_Button *b[3] = {d->normal_button, d->affected_button, d->unknown_button};
+  for (Fl_Button *button : b) {
+    EXPECT_GE(std::abs(Luminance(button->labelcolor()) - Luminance(button->color())), 100)
+        << button->label();
+  }
+}
+
+TEST(TextDialog, ColourButtonLabelsReadOnTheirColours) {
+  Txt2Qlmc *d = new Txt2Qlmc();
+  ExpectReadableLabels(d);
+  EXPECT_EQ(FL_WHITE, d->affected_button->labelcolor());  // on the navy
+  EXPECT_EQ(FL_FOREGROUND_COLOR, d->normal_button->labelcolor());
+  delete d;
+}
+
+std::vector<int> chooser_rgb;  // what the idle callback picks, then cleared
+
+// Answers the "Icon color" chooser with chooser_rgb and its OK button.
+void PickInChooser(void *) {
+  if (chooser_rgb.empty()) return;
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) {
+    if (!w->shown() || !w->label() || strcmp(w->label(), "Icon color")) continue;
+    Fl_Color_Chooser *chooser = nullptr;
+    Fl_Return_Button *ok = nullptr;
+    for (int k = 0; k < w->children(); k++) {
+      if (!chooser) chooser = dynamic_cast<Fl_Color_Chooser *>(w->child(k));
+      if (!ok) ok = dynamic_cast<Fl_Return_Button *>(w->child(k));
+    }
+    ASSERT_TRUE(chooser && ok);
+    chooser->rgb(chooser_rgb[0] / 255.0, chooser_rgb[1] / 255.0, chooser_rgb[2] / 255.0);
+    chooser_rgb.clear();
+    ok->do_callback();
+    return;
+  }
+}
+
+TEST(TextDialog, PickedColourKeepsTheLabelReadable) {
+  Txt2Qlmc *d = new Txt2Qlmc();
+  d->show();
+  Fl::add_idle(PickInChooser);
+  struct Pick {
+    Fl_Button *button;
+    unsigned char *triple;
+    int r, g, b;
+    Fl_Color label;
+  } picks[] = {{d->normal_button, d->normal_color, 0, 0, 0, FL_WHITE},
+               {d->affected_button, d->affected_color, 255, 255, 0, FL_FOREGROUND_COLOR},
+               {d->unknown_button, d->unknown_color, 139, 0, 0, FL_WHITE},
+               {d->normal_button, d->normal_color, 255, 255, 255, FL_FOREGROUND_COLOR}};
+  for (const Pick &p : picks) {
+    chooser_rgb = {p.r, p.g, p.b};
+    pick_status_color(p.button, p.triple);
+    EXPECT_TRUE(chooser_rgb.empty());
+    EXPECT_EQ(p.r, p.triple[0]);
+    EXPECT_EQ(p.b, p.triple[2]);
+    EXPECT_EQ(fl_rgb_color(p.r, p.g, p.b), p.button->color());
+    EXPECT_EQ(p.label, p.button->labelcolor()) << p.button->label();
+    ExpectReadableLabels(d);
+  }
+  Fl::remove_idle(PickInChooser);
+  d->hide();
   delete d;
 }
 
