@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/stat.h>
-
+#include "store/read_file.h"
 #include "store/store.h"
 #include "textimport/text_checks.h"
 #include "textimport/text_entry.h"
@@ -118,13 +117,7 @@ static int text_read_all(FILE *fp, const char *path,
 TextPedigree::TextPedigree(const char *path, std::string *error) {
   error->clear();
   init(10, 10);
-  // A folder opens for reading under Linux; only its first read fails.
-  FILE *fp = fopen(path, "r");
-  struct stat st;
-  if (fp && fstat(fileno(fp), &st) == 0 && S_ISDIR(st.st_mode)) {
-    fclose(fp);
-    fp = nullptr;
-  }
+  FILE *fp = open_read_file(path);  // null for a folder too
   if (!fp) {
     *error = std::string("ERROR: cannot open ") + path + ".";
     return;
