@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 void ui_alert(const char *format, ...) {
   char text[2048];
@@ -12,7 +13,14 @@ void ui_alert(const char *format, ...) {
   va_start(ap, format);
   vsnprintf(text, sizeof text, format, ap);
   va_end(ap);
-  fl_alert("%s", text);
+  // The alert draws its text as a label, where '@' starts a symbol and
+  // would swallow the rest of a name or path: "@@" shows one '@'.
+  std::string shown;
+  for (const char *p = text; *p; p++) {
+    if (*p == '@') shown += '@';
+    shown += *p;
+  }
+  fl_alert("%s", shown.c_str());
 }
 
 // fl_ask is deprecated in 1.3; fl_choice with No and Yes answers the same.

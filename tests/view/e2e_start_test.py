@@ -65,6 +65,8 @@ def test_files_that_cannot_be_opened_end_with_status_1():
     cwd = tempfile.mkdtemp(prefix="quilmark-e2e-")
     too_long = os.path.join(cwd, "d" * 300, "p" * 300 + ".qlmc")
     cases = [("missing.qlmc", "Cannot open missing.qlmc", False),
+             # The alert shows an '@' as it is, and the rest of the name.
+             ("user@host.qlmc", "Cannot open user@host.qlmc", False),
              # A folder is no file at all.
              (cwd, "Cannot open " + cwd, False),
              (too_long, "Cannot open " + too_long, True)]
