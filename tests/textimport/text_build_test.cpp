@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/qlmc_format.h"
 #include "store/store.h"
@@ -55,6 +57,33 @@ TEST(TextBuild, WritesTheExpectedFileForEachOption) {
     EXPECT_EQ(text_test_read(dir + c.name + ".qlmc"), Written("output.qlmc"))
         << c.name;
   }
+}
+
+// Names split at blanks and tabs only, so a control byte can stand in one;
+// the pedigree holds such a name as a file keeps it, and a save and a load
+// give back every identity and label.
+TEST(TextBuild, ControlBytesInNamesAndLabelsSurviveASave) {
+  std::string list =
+      "a\x01" "b 0 0 1 1 first\x02label\n"
+      "\x7f 0 0 2 1 \x03lead\tand tab\n"
+      "k\x1b" "id a\x01" "b \x7f 0 0 child\n"
+      "\"\" 0 0 0 1 the empty mark\n";
+  std::string error;
+  ASSERT_EQ(1, Import(list, 1, 1, 1, &error)) << error;
+  std::vector<std::pair<std::string, std::string>> want = {
+      {"a_b", "first label"}, {"_", "lead\tand tab"}, {"k_id", "child"},
+      {"", "the empty mark"}};
+  auto texts = [] {
+    std::vector<std::pair<std::string, std::string>> t;
+    for (int i = 1; i <= ind_count; i++) t.emplace_back(inds[i].id, inds[i].label);
+    return t;
+  };
+  EXPECT_EQ(want, texts());
+  std::string saved = text_test_file(Written("output.qlmc"), "saved.qlmc");
+  FILE *fp = fopen(saved.c_str(), "r");
+  ASSERT_EQ(1, read_qlmc(fp, FORMAT_QLMC));
+  fclose(fp);
+  EXPECT_EQ(want, texts());
 }
 
 TEST(TextBuild, ColoursByAffectionAndFoundersKeepTheUnknownColour) {

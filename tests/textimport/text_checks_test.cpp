@@ -70,7 +70,7 @@ int LiteralOrder(int count, TextEntry *e, std::string *error) {
   return 1;
 }
 
-TEST(TextChecks, OrdersOfThePart) {
+TEST(TextChecks, ParentsMoveBeforeTheirChildrenNearestFirst) {
   struct Case {
     std::vector<Line> in;
     std::vector<std::string> out;
