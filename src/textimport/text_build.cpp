@@ -75,6 +75,7 @@ int import_text_pedigree(const char *path, int has_sex, int has_affection,
   if (rejected > 0) {
     *error = text_rejections_alert(
         shown, std::min(rejected, TEXT_REJECTIONS_SHOWN), rejected);
+    clear_pedigree();  // no half-built pedigree stays behind a refusal
     return 0;
   }
   text_imported = 1;

@@ -12,7 +12,7 @@ extern int text_imported;  // 1 once a list was built into the store; never clea
 // set), or 0 with the alert text in *error: a list that cannot be read,
 // holds no entry or fails a check leaves the store untouched; "Pedigree
 // indexing error." and the first entries refused, in words, follow the
-// rejections that add_individual wrote to stderr.
+// rejections that add_individual wrote to stderr, and no pedigree is left.
 int import_text_pedigree(const char *path, int has_sex, int has_affection,
                          int has_label, unsigned char normal_r,
                          unsigned char normal_g, unsigned char normal_b,

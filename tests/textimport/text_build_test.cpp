@@ -155,6 +155,8 @@ TEST(TextBuild, RejectionsAreNamedInTheAlert) {
     EXPECT_EQ(0, Import(c.list, c.sex, 0, 0, &error)) << c.list;
     EXPECT_EQ(c.diagnostics, testing::internal::GetCapturedStderr()) << c.list;
     EXPECT_EQ(std::string("Pedigree indexing error.\n") + c.alert, error) << c.list;
+    EXPECT_EQ(0, ind_count) << c.list;  // nothing half-built is left
+    EXPECT_EQ(0, mar_count) << c.list;
   }
 }
 
