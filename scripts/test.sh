@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite: a normal build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the reader.
+# UndefinedBehaviorSanitizer, and a bounded fuzzing run (fuzz/run.sh) of
+# the two pedigree formats, the text import, the labels file and fields,
+# and the edits, layouts and output of an opened file: the targets run side
+# by side, each for QUILMARK_FUZZ_SECONDS (60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
