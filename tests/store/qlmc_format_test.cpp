@@ -522,21 +522,40 @@ TEST_F(QlmcFormat, EmptyIdWithLabelReadsBackUnchanged) {
   EXPECT_STREQ("", inds[1].label);
 }
 
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+// The ids and labels of the store, in array order.
+Texts StoreTexts() {
+  Texts t;
+  for (int i = 1; i <= ind_count; i++) t.emplace_back(inds[i].id, inds[i].label);
+  return t;
+}
+
 // Whatever bytes a file's ids and labels hold, what the store makes of them
-// is what a save writes and a load gives back.
+// is what a save writes and a load gives back. The files fuzz- were found
+// by fuzzing: a carriage return inside a label, and a 128-character label
+// behind a tab that lost its last character on the next save.
 TEST_F(QlmcFormat, ControlBytesInTextsSurviveASave) {
-  ASSERT_EQ(1, ReadString(Fixture("control-id.qlmc")));
-  MarkPresent();
-  std::vector<std::pair<std::string, std::string>> texts, again;
-  for (int i = 1; i <= ind_count; i++) texts.emplace_back(inds[i].id, inds[i].label);
-  std::vector<std::pair<std::string, std::string>> want = {
-      {"_", ""}, {"a_b", "mother of  c"}, {"_[1m", "leading control"},
-      {"", "empty mark"}, {"e_", "tab\tstays"}};
-  EXPECT_EQ(want, texts);
-  std::string out = WriteString("control-id.qlmc");
-  ASSERT_EQ(1, ReadString(out)) << out;
-  for (int i = 1; i <= ind_count; i++) again.emplace_back(inds[i].id, inds[i].label);
-  EXPECT_EQ(texts, again);
+  struct {
+    const char *file;
+    Texts want;
+  } cases[] = {
+      {"control-id.qlmc",
+       {{"_", ""}, {"a_b", "mother of  c"}, {"_[1m", "leading control"},
+        {"", "empty mark"}, {"e_", "tab\tstays"}}},
+      {"fuzz-label-carriage-return.qlmc", {{"F1", "first second"}}},
+      {"fuzz-label-after-tab.qlmc",
+       {{"F1", "\t" + std::string(126, 'x')}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(1, ReadString(Fixture(c.file)));
+    MarkPresent();
+    EXPECT_EQ(c.want, StoreTexts());
+    std::string out = WriteString(c.file);
+    ASSERT_EQ(1, ReadString(out)) << out;
+    EXPECT_EQ(c.want, StoreTexts());
+  }
 }
 
 // Texts the store should not hold still leave every record on its line

@@ -84,6 +84,10 @@ TEST(TextBuild, ControlBytesInNamesAndLabelsSurviveASave) {
   ASSERT_EQ(1, read_qlmc(fp, FORMAT_QLMC));
   fclose(fp);
   EXPECT_EQ(want, texts());
+  // Found by fuzzing: a vertical tab inside a label.
+  list = text_test_read(QUILMARK_FIXTURES "/fuzz-text-label-control.txt");
+  ASSERT_EQ(1, Import(list, 0, 0, 1, &error)) << error;
+  EXPECT_STREQ("one two", inds[1].label);
 }
 
 TEST(TextBuild, ColoursByAffectionAndFoundersKeepTheUnknownColour) {
@@ -158,6 +162,14 @@ TEST(TextBuild, RejectionsAreNamedInTheAlert) {
     EXPECT_EQ(0, ind_count) << c.list;  // nothing half-built is left
     EXPECT_EQ(0, mar_count) << c.list;
   }
+  // Found by fuzzing: the founders inserted before a refusal stayed.
+  std::string error;
+  std::string list = text_test_read(QUILMARK_FIXTURES "/fuzz-text-indexing-error.txt");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(0, Import(list, 1, 0, 0, &error));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(0u, error.find("Pedigree indexing error.\nline 3: K has sex 3"));
+  EXPECT_EQ(0, ind_count);
 }
 
 // Ten refused entries are named; more are counted.
