@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$jobs")
+# The run command's build: the program alone, without the test tools.
+QUILMARK_RUN_ONLY=1 scripts/build.sh build-run
 scripts/build.sh build-asan -DQUILMARK_SANITIZE=ON -DQUILMARK_BENCH=OFF
 # A refused allocation must come back as null, as it does without ASan.
 (cd build-asan && ASAN_OPTIONS=allocator_may_return_null=1 \
