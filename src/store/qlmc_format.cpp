@@ -28,13 +28,16 @@ static locale_t qlmc_use_c_locale() {
 
 static bool qlmc_is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
+// What may not stand in a word of a file: it would end the word there.
+static bool qlmc_breaks_word(unsigned char c) {
+  return c == ' ' || qlmc_is_control(c);
+}
+
 void store_clean_identity(char *id) {
   if (id == nullptr) return;
   if (strcmp(id, EMPTY_ID_MARK) == 0) id[0] = '\0';
-  for (char *p = id; *p != '\0'; p++) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (c == ' ' || qlmc_is_control(c)) *p = '_';
-  }
+  for (char *p = id; *p != '\0'; p++)
+    if (qlmc_breaks_word(static_cast<unsigned char>(*p))) *p = '_';
 }
 
 void store_clean_label(char *label, bool keep_tab) {
@@ -404,16 +407,21 @@ static int qlmc_written_marriages(const QlmcNumbering &nb, const Individual *ind
   return n;
 }
 
-// Writes s with every control character as `blank`: a line break would
+// Writes s with every control character as a blank: a line break would
 // split the record. keep_tab keeps tabs, which are harmless in a label.
 // The store's texts hold none (store_clean_identity, store_clean_label);
 // this keeps the file whole whatever a caller put there.
-static void qlmc_put_text(FILE *fp, const char *s, char blank, bool keep_tab) {
+static void qlmc_put_text(FILE *fp, const char *s, bool keep_tab) {
   for (; *s != '\0'; s++) {
     unsigned char c = static_cast<unsigned char>(*s);
-    bool control = c < 0x20 || c == 0x7f;
-    putc_unlocked(control && !(keep_tab && c == '\t') ? blank : *s, fp);
+    putc_unlocked(qlmc_is_control(c) && !(keep_tab && c == '\t') ? ' ' : *s, fp);
   }
+}
+
+// Writes s as one word: every blank or control byte as '_'.
+static void qlmc_put_word(FILE *fp, const char *s) {
+  for (; *s != '\0'; s++)
+    putc_unlocked(qlmc_breaks_word(static_cast<unsigned char>(*s)) ? '_' : *s, fp);
 }
 
 // The header's name. A trabeck header is recognised by its second and
@@ -423,14 +431,11 @@ static void qlmc_put_name(FILE *fp, const char *name, int format) {
   name = store_text(name);
   if (format == FORMAT_QLMC) {
     fputs("]qlmc[ ", fp);
-    qlmc_put_text(fp, name, ' ', false);
+    qlmc_put_text(fp, name, false);
     return;
   }
   if (name[0] == '\0') fputc('_', fp);
-  for (const char *s = name; *s != '\0'; s++) {
-    unsigned char c = static_cast<unsigned char>(*s);
-    putc_unlocked(c <= ' ' || c == 0x7f ? '_' : *s, fp);
-  }
+  qlmc_put_word(fp, name);
   fputs(" = name", fp);
 }
 
@@ -485,12 +490,9 @@ static void qlmc_write_texts(FILE *fp, const Individual &ind) {
   const char *id = store_text(ind.id), *label = store_text(ind.label);
   fprintf(fp, " %3d %3d %3d ", ind.color[0], ind.color[1], ind.color[2]);
   // An id is one word: a blank in it would move the label's start.
-  if (id[0] == '\0' && label[0] != '\0') id = EMPTY_ID_MARK;
-  for (; *id != '\0'; id++)
-    putc_unlocked(*id == ' ' || qlmc_is_control(static_cast<unsigned char>(*id))
-                      ? '_' : *id, fp);
+  qlmc_put_word(fp, id[0] == '\0' && label[0] != '\0' ? EMPTY_ID_MARK : id);
   putc_unlocked(' ', fp);
-  qlmc_put_text(fp, label, ' ', true);
+  qlmc_put_text(fp, label, true);
 }
 
 static void qlmc_write_individuals(FILE *fp, int format, const QlmcNumbering &nb) {
